@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// DOS-style file services. Names carry a drive prefix ("C:NAME", "D:\DIR\NAME")
+// resolved through the drive map: C: is the filesystem root with the working
+// directory as its current directory, D: the bundled data directory, other
+// letters only when mapped. Look-ups ignore letter case; an exact match wins.
+// Every operation returns 0 or a positive error number (platform/errors.h).
+
+/// Maps drive letter to a host directory (its current directory is the directory itself).
+void mapDrive(char letter, const std::string& hostDirectory);
+/// Removes every mapping and sets C: and D: (dataDirectory) again.
+void resetDrives(const std::string& dataDirectory);
+/// The bundled data directory: next to the binary or in the source tree.
+std::string defaultDataDirectory();
+
+/// Host path of a DOS name; errDiskNotReady for an unmapped drive. For an
+/// existing file the case-insensitive match is returned; otherwise the path to create.
+int resolveDosName(std::string_view dosName, std::string& hostPath);
+
+/// Sequential input read as BASIC reads it: comma- or line-separated items, quoted texts.
+struct InputFile {
+  std::FILE* handle = nullptr;
+  ~InputFile();
+};
+int openInput(std::string_view dosName, InputFile& file);
+/// Next item: leading blanks skipped; a quoted text up to the closing quote; else up
+/// to the next comma or line end, trailing blanks removed. errInputPastEnd at the end.
+int readItem(InputFile& file, std::string& item);
+/// Next item as a number; errTypeMismatch when it is not one (value then 0).
+int readNumber(InputFile& file, float& value);
+/// The rest of the current line, without its line end.
+int readLine(InputFile& file, std::string& line);
+/// True when no more data follows (blank trailing line ends included).
+bool atEnd(InputFile& file);
+void closeInput(InputFile& file);
+
+struct OutputFile {
+  std::FILE* handle = nullptr;
+  ~OutputFile();
+};
+/// Creates or truncates the file.
+int openOutput(std::string_view dosName, OutputFile& file);
+/// Writes text followed by CR LF.
+int writeLine(OutputFile& file, std::string_view text);
+/// Writes text as it is.
+int writeText(OutputFile& file, std::string_view text);
+int closeOutput(OutputFile& file);
+
+using Record = std::array<char, 128>;
+struct RecordFile {
+  std::FILE* handle = nullptr;
+  long recordCount = 0;
+  ~RecordFile();
+};
+int openRecords(std::string_view dosName, RecordFile& file);
+/// Reads record n (1-based); errBadRecordNumber before 1, errInputPastEnd past the end.
+int readRecord(RecordFile& file, long n, Record& record);
+void closeRecords(RecordFile& file);
+
+/// Upper-cased names of the files in a DOS directory matching a pattern with * and ?
+/// ("C:*.40", "D:\PROJ\*.*"), sorted.
+int listMatching(std::string_view dosPattern, std::vector<std::string>& names);
+/// Current directory of a drive as DOS shows it ("\" or "\WORK\DATA").
+int currentDirectory(char drive, std::string& directory);

@@ -1,0 +1,3 @@
+#include "shell/shared_data.h"
+
+SharedProjectData shared;
