@@ -26,7 +26,10 @@ int resolveDosName(std::string_view dosName, std::string& hostPath);
 /// Sequential input read as BASIC reads it: comma- or line-separated items, quoted texts.
 struct InputFile {
   std::FILE* handle = nullptr;
-  ~InputFile();
+  InputFile() = default;
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  ~InputFile();  // closes the file if still open
 };
 int openInput(std::string_view dosName, InputFile& file);
 /// Next item: leading blanks skipped; a quoted text up to the closing quote; else up
@@ -42,7 +45,10 @@ void closeInput(InputFile& file);
 
 struct OutputFile {
   std::FILE* handle = nullptr;
-  ~OutputFile();
+  OutputFile() = default;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile();  // closes the file if still open
 };
 /// Creates or truncates the file.
 int openOutput(std::string_view dosName, OutputFile& file);
@@ -56,7 +62,10 @@ using Record = std::array<char, 128>;
 struct RecordFile {
   std::FILE* handle = nullptr;
   long recordCount = 0;
-  ~RecordFile();
+  RecordFile() = default;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  ~RecordFile();  // closes the file if still open
 };
 int openRecords(std::string_view dosName, RecordFile& file);
 /// Reads record n (1-based); errBadRecordNumber before 1, errInputPastEnd past the end.
