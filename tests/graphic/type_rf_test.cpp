@@ -1,41 +1,27 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "graphic/unit_peak.h"
-#include "platform/dos_files.h"
 #include "shell/shared_data.h"
+#include "support/temp_drive.h"
 
 namespace {
 
 const std::string readError = " Error reading RF coefficients - data ignored ";
 
-// Two temporary directories mapped as drives Q: and R:, searched in that order.
+// Two scratch directories mapped as drives Q: and R:, searched in that order.
 class TypeRfFile : public testing::Test {
  protected:
   void SetUp() override {
     shared = SharedProjectData{};
-    for (int d = 0; d < 2; ++d) {
-      char pattern[] = "/tmp/qw40-typerf-XXXXXX";
-      ASSERT_NE(mkdtemp(pattern), nullptr);
-      dirs[d] = pattern;
-      mapDrive(d == 0 ? 'Q' : 'R', dirs[d]);
-    }
     shared.driveList[1] = "Q:";
     shared.driveList[2] = "R:";
     shared.driveCount = 2;
   }
-  void TearDown() override {
-    for (const std::string& dir : dirs) std::filesystem::remove_all(dir);
-    resetDrives(defaultDataDirectory());
-    shared = SharedProjectData{};
-  }
-  void write(int drive, const std::string& text) {
-    std::ofstream(dirs[drive] + "/TYPE.RF", std::ios::binary) << text;
-  }
+  void TearDown() override { shared = SharedProjectData{}; }
   void expectStandardTypesIntact() {
     EXPECT_EQ(table.rowCount[1], 8);
     EXPECT_EQ(table.rowCount[2], 5);
@@ -43,7 +29,7 @@ class TypeRfFile : public testing::Test {
     EXPECT_EQ(table.rowCount[4], 6);
   }
 
-  std::string dirs[2];
+  TempDrive drives[2]{TempDrive('Q'), TempDrive('R')};
   UnitPeakTable table;
 };
 
@@ -56,7 +42,7 @@ TEST_F(TypeRfFile, AbsentEverywhereGivesNoUserTypeSilently) {
 }
 
 TEST_F(TypeRfFile, ReadsNameCountAndRows) {
-  write(0, "X1,2\r\n0.1,2.5,-0.6,-0.1\r\n0.5,2.2,-0.5,0\r\nanything after the rows\r\n");
+  drives[0].write("TYPE.RF", "X1,2\r\n0.1,2.5,-0.6,-0.1\r\n0.5,2.2,-0.5,0\r\nanything after the rows\r\n");
   EXPECT_EQ(loadUnitPeakTable(table), 0);
   expectStandardTypesIntact();
   EXPECT_EQ(table.userRainType, "X1");
@@ -73,10 +59,10 @@ TEST_F(TypeRfFile, ReadsNameCountAndRows) {
 }
 
 TEST_F(TypeRfFile, FirstDeviceInTheListWins) {
-  write(1, "LATE,1,0.3,2,0,0\n");
+  drives[1].write("TYPE.RF", "LATE,1,0.3,2,0,0\n");
   EXPECT_EQ(loadUnitPeakTable(table), 0);
   EXPECT_EQ(table.userRainType, "LATE") << "found on the second device";
-  write(0, "EARLY,1,0.3,2,0,0\n");
+  drives[0].write("TYPE.RF", "EARLY,1,0.3,2,0,0\n");
   EXPECT_EQ(loadUnitPeakTable(table), 0);
   EXPECT_EQ(table.userRainType, "EARLY");
   // An unmapped device before them is passed over.
@@ -88,7 +74,7 @@ TEST_F(TypeRfFile, FirstDeviceInTheListWins) {
 
 // The field holds four characters, so a longer name loads but is never chosen.
 TEST_F(TypeRfFile, NameLongerThanFourCharactersLoadsButCannotBeChosen) {
-  write(0, "\"LONGTYPE\",1\n0.3,2,0,0\n");
+  drives[0].write("TYPE.RF", "\"LONGTYPE\",1\n0.3,2,0,0\n");
   EXPECT_EQ(loadUnitPeakTable(table), 0);
   EXPECT_EQ(shared.message, "");
   EXPECT_EQ(table.userRainType, "LONGTYPE");
@@ -116,7 +102,7 @@ TEST_F(TypeRfFile, BadFilesGiveTheMessageAndNoUserType) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     shared.message.clear();
-    write(0, c.text);
+    drives[0].write("TYPE.RF", c.text);
     EXPECT_NE(loadUnitPeakTable(table), 0);
     EXPECT_EQ(shared.message, readError);
     EXPECT_EQ(table.userRainType, "    ");
@@ -130,10 +116,10 @@ TEST_F(TypeRfFile, BadFilesGiveTheMessageAndNoUserType) {
 // The table is built anew on each load: a user type read earlier goes when
 // the file has gone.
 TEST_F(TypeRfFile, ReloadForgetsARemovedFile) {
-  write(0, "X1,1\n0.3,2,0,0\n");
+  drives[0].write("TYPE.RF", "X1,1\n0.3,2,0,0\n");
   EXPECT_EQ(loadUnitPeakTable(table), 0);
   EXPECT_EQ(table.userRainType, "X1");
-  std::filesystem::remove(dirs[0] + "/TYPE.RF");
+  std::filesystem::remove(drives[0].path() + "/TYPE.RF");
   EXPECT_EQ(loadUnitPeakTable(table), 0);
   EXPECT_EQ(table.userRainType, "    ");
   EXPECT_EQ(table.rowCount[userRainTypeIndex], 0);
