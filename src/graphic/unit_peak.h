@@ -10,7 +10,7 @@
 // rainfall types, the unit peak curve, the pond and swamp factor and the storm
 // loop over the shared record.
 
-constexpr int rainTypeCount = 5;     // I, IA, II, III and the user type
+constexpr int rainTypeCount = 5;  // I, IA, II, III and the user type
 constexpr int userRainTypeIndex = 5;
 constexpr int unitPeakMaxRows = 10;  // rows per rainfall type
 

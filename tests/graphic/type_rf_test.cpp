@@ -42,7 +42,8 @@ TEST_F(TypeRfFile, AbsentEverywhereGivesNoUserTypeSilently) {
 }
 
 TEST_F(TypeRfFile, ReadsNameCountAndRows) {
-  drives[0].write("TYPE.RF", "X1,2\r\n0.1,2.5,-0.6,-0.1\r\n0.5,2.2,-0.5,0\r\nanything after the rows\r\n");
+  drives[0].write("TYPE.RF",
+                  "X1,2\r\n0.1,2.5,-0.6,-0.1\r\n0.5,2.2,-0.5,0\r\nanything after the rows\r\n");
   EXPECT_EQ(loadUnitPeakTable(table), 0);
   expectStandardTypesIntact();
   EXPECT_EQ(table.userRainType, "X1");

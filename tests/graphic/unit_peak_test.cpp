@@ -39,7 +39,8 @@ TEST(BuiltInUnitPeakTable, UnitPeakFallsWithIaPAndWithTc) {
         EXPECT_LT(qu, previousTc) << "type " << t << " row " << k << " Tc " << tc;
         previousTc = qu;
         if (k > 1) {
-          const float lowerRow = unitPeakDischarge(table, t, tc, table.rows[t][k - 1].iaRatio).unitPeak;
+          const float lowerRow =
+              unitPeakDischarge(table, t, tc, table.rows[t][k - 1].iaRatio).unitPeak;
           EXPECT_LT(qu, lowerRow) << "type " << t << " row " << k << " Tc " << tc;
         }
       }
@@ -49,13 +50,13 @@ TEST(BuiltInUnitPeakTable, UnitPeakFallsWithIaPAndWithTc) {
 
 TEST(ParseStandardTypes, RefusesMalformedTexts) {
   const char* const texts[] = {
-      "",                                      // no count
-      "0\n",                                   // a type needs rows
-      "11\n",                                  // more than 10 rows
-      "1.5\n0.1,1,0,0\n",                      // count not whole
-      "2\n0.1,1,0,0\n",                        // ends early
-      "1\n0.1,1,x,0\n",                        // not a number
-      "2\n0.3,1,0,0\n0.2,1,0,0\n",             // out of order
+      "",                           // no count
+      "0\n",                        // a type needs rows
+      "11\n",                       // more than 10 rows
+      "1.5\n0.1,1,0,0\n",           // count not whole
+      "2\n0.1,1,0,0\n",             // ends early
+      "1\n0.1,1,x,0\n",             // not a number
+      "2\n0.3,1,0,0\n0.2,1,0,0\n",  // out of order
   };
   for (const char* text : texts) {
     UnitPeakTable table;
@@ -103,7 +104,7 @@ TEST(UnitPeakDischarge, UndefinedInputsGiveZero) {
     int type;
     float tc;
   } cases[] = {
-      {"type 0", 0, 1.0f}, {"type 6", 6, 1.0f}, {"user type without rows", 5, 1.0f},
+      {"type 0", 0, 1.0f}, {"type 6", 6, 1.0f},       {"user type without rows", 5, 1.0f},
       {"Tc 0", 3, 0.0f},   {"negative Tc", 3, -1.0f},
   };
   for (const auto& c : cases) {
@@ -136,9 +137,9 @@ TEST(PondSwampFactor, NearestRowAtTheBreakpoints) {
     float used;
   } cases[] = {
       {0, 0.0f, 1.00f, 0.0f},  {0, 12.0f, 1.00f, 0.0f},  // no pond area entered
-      {1, 0.0f, 0.97f, 0.2f},  {3, 0.59f, 0.97f, 0.2f},  {3, 0.6f, 0.87f, 1.0f},
-      {2, 1.99f, 0.87f, 1.0f}, {3, 2.0f, 0.75f, 3.0f},   {3, 3.99f, 0.75f, 3.0f},
-      {1, 4.0f, 0.72f, 5.0f},  {3, 5.0f, 0.72f, 5.0f},   {3, 12.0f, 0.72f, 5.0f},
+      {1, 0.0f, 0.97f, 0.2f},  {3, 0.59f, 0.97f, 0.2f}, {3, 0.6f, 0.87f, 1.0f},
+      {2, 1.99f, 0.87f, 1.0f}, {3, 2.0f, 0.75f, 3.0f},  {3, 3.99f, 0.75f, 3.0f},
+      {1, 4.0f, 0.72f, 5.0f},  {3, 5.0f, 0.72f, 5.0f},  {3, 12.0f, 0.72f, 5.0f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " percent " << c.percent);
@@ -153,8 +154,8 @@ TEST(FindRainType, StandardNamesAndTheUserType) {
   const struct {
     const char* name;
     int16_t index;
-  } withoutUser[] = {{"I", 1}, {"IA", 2}, {"II", 3}, {"III", 4}, {"IV", 0},
-                     {"", 0},  {"    ", 0}, {"I ", 0}};
+  } withoutUser[] = {{"I", 1},  {"IA", 2}, {"II", 3},   {"III", 4},
+                     {"IV", 0}, {"", 0},   {"    ", 0}, {"I ", 0}};
   for (const auto& c : withoutUser) EXPECT_EQ(findRainType(table, c.name), c.index) << c.name;
 
   table.userRainType = "X1";
