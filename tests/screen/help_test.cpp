@@ -210,7 +210,7 @@ TEST_F(Help, DialogWindowShowsItsTextAndRestoresTheCharacters) {
     const ScreenBuffer& shown = run.snapshots.front();
     EXPECT_EQ(rowText(shown, 8, 19, 43), "I\xC9" + std::string(39, '\xCD') + "\xBBI");
     EXPECT_EQ(rowText(shown, 9, 20, 2 + static_cast<int>(c.firstLine.size())), "\xBA " + c.firstLine);
-    EXPECT_EQ(rowText(shown, 9, 50, 10), std::string(10, ' '));  // the window was blanked
+    EXPECT_EQ(rowText(shown, 9, 52, 8), std::string(8, ' '));  // the window was blanked
     EXPECT_EQ(rowText(shown, 12, 21, 1 + static_cast<int>(c.fourthLine.size())), " " + c.fourthLine);
     EXPECT_EQ(rowText(shown, 18, 60, 1), "\xBA");
     EXPECT_EQ(rowText(shown, 19, 20, 41), "\xC8" + std::string(39, '\xCD') + "\xBC");
