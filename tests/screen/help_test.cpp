@@ -7,6 +7,7 @@
 
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "screen/messages.h"
 #include "screen/painter.h"
 #include "shell/shared_data.h"
 #include "support/headless_session.h"
@@ -93,7 +94,7 @@ TEST_F(Help, PagingStopsAtTheLimitsOfTheStartRange) {
   struct Case {
     const char* name;
     int start;
-    const char* keys;   // "{Esc}" is appended
+    const char* keys;  // "{Esc}" is appended
     int lastPage;
     int limitMessages;  // how often " No additional help available " came (each beeps)
     int row, column;    // where the last page shows text
@@ -204,22 +205,26 @@ TEST_F(Help, DialogWindowShowsItsTextAndRestoresTheCharacters) {
     SCOPED_TRACE(c.operation);
     dialogOperation = c.operation;
     shared.message = " old";
-    const HeadlessRun run = runHeadless("x{Enter}{Esc}", runDialogHelpOverLetters);
+    shared.dialogHelpEnabled = true;
+    const HeadlessRun run = runHeadless("x{F1}{Esc}", runDialogHelpOverLetters);
     ASSERT_EQ(run.snapshots.size(), 3u);
 
     const ScreenBuffer& shown = run.snapshots.front();
     EXPECT_EQ(rowText(shown, 8, 19, 43), "I\xC9" + std::string(39, '\xCD') + "\xBBI");
-    EXPECT_EQ(rowText(shown, 9, 20, 2 + static_cast<int>(c.firstLine.size())), "\xBA " + c.firstLine);
+    EXPECT_EQ(rowText(shown, 9, 20, 2 + static_cast<int>(c.firstLine.size())),
+              "\xBA " + c.firstLine);
     EXPECT_EQ(rowText(shown, 9, 52, 8), std::string(8, ' '));  // the window was blanked
-    EXPECT_EQ(rowText(shown, 12, 21, 1 + static_cast<int>(c.fourthLine.size())), " " + c.fourthLine);
+    EXPECT_EQ(rowText(shown, 12, 21, 1 + static_cast<int>(c.fourthLine.size())),
+              " " + c.fourthLine);
     EXPECT_EQ(rowText(shown, 18, 60, 1), "\xBA");
     EXPECT_EQ(rowText(shown, 19, 20, 41), "\xC8" + std::string(39, '\xCD') + "\xBC");
     EXPECT_EQ(rowText(shown, 20, 20, 1), "U");
     EXPECT_EQ(shown.cells[12][30].attribute, textAttribute(messageFg, messageBg));
-    EXPECT_EQ(run.toneCount, 2);  // 'x' and Enter
+    EXPECT_EQ(run.toneCount, 2);  // 'x' and F1: inside the window F1 is just a key
 
-    // The letters come back in the normal colour; outside the window nothing changed.
-    for (int row = 1; row <= screenRows; ++row) {
+    // The letters come back in the normal colour; outside the window nothing changed
+    // (row 24 ends with the keyboard poll's NUM/CAPS cells).
+    for (int row = 1; row <= 23; ++row) {
       EXPECT_EQ(rowText(row, 1, 80), std::string(80, static_cast<char>('A' + row % 26)))
           << "row " << row;
     }
@@ -228,7 +233,25 @@ TEST_F(Help, DialogWindowShowsItsTextAndRestoresTheCharacters) {
     EXPECT_EQ(consoleAttributeAt(10, 19), textAttribute(14, background));
     EXPECT_EQ(consoleAttributeAt(20, 20), textAttribute(14, background));
     EXPECT_EQ(shared.message, "2");
+    EXPECT_TRUE(shared.dialogHelpEnabled);
   }
+  shared.dialogHelpEnabled = false;
+}
+
+int keyAfterHelp = 0;
+void pollDuringDialog() {
+  shared.dialogMode = "SAVE";
+  shared.dialogHelpEnabled = true;
+  keyAfterHelp = pollKey();
+  shared.dialogHelpEnabled = false;
+}
+
+TEST_F(Help, DialogPollOpensTheWindowOnF1AndWaitsOn) {
+  const HeadlessRun run = runHeadless("{F1}{Esc}y", pollDuringDialog);
+  ASSERT_EQ(run.snapshots.size(), 3u);
+  EXPECT_EQ(rowText(run.snapshots[1], 9, 22, 27), "           SAVE Help Screen");
+  EXPECT_EQ(keyAfterHelp, 'y');
+  EXPECT_EQ(rowText(9, 22, 27), std::string(27, ' '));
 }
 
 }  // namespace
