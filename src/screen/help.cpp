@@ -119,7 +119,7 @@ void showHelp(int& page, std::string_view context) {
   }
 }
 
-void showDialogHelp(std::string_view operation) {
+void showDialogHelp(const std::string& operation) {
   constexpr int top = 8, left = 20, bottom = 19, right = 60;
   uint8_t saved[bottom - top + 1][right - left + 1];
   for (int row = top; row <= bottom; ++row)
@@ -136,6 +136,13 @@ void showDialogHelp(std::string_view operation) {
   for (int i = 0; i < dialogLineCount; ++i)
     printAt(top + 1 + i, left + 1, " " + std::string(lines[i]));
 
+  // The keyboard poll opens this window on F1 while a dialog runs; inside it F1
+  // is just another key.
+  struct HelpKeyOff {
+    bool was = shared.dialogHelpEnabled;
+    HelpKeyOff() { shared.dialogHelpEnabled = false; }
+    ~HelpKeyOff() { shared.dialogHelpEnabled = was; }
+  } helpKeyOff;
   while (pollKey() != keyEsc) beep();
 
   // Only the characters come back; the window's colours stay.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Paged help (F1 from the menu or a method field) and the small help window
@@ -22,5 +23,6 @@ void showHelp(int& page, std::string_view context);
 
 /// The help window of a dialog: operation "LOAD", "SAVE" or anything else (print
 /// to disk). Shown over rows 8-19, columns 20-60 until Esc; the characters under
-/// it come back in the normal colour. Leaves `message` = "2".
-void showDialogHelp(std::string_view operation);
+/// it come back in the normal colour. Leaves `message` = "2". F1 inside the
+/// window does not open it again.
+void showDialogHelp(const std::string& operation);

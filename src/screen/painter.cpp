@@ -165,7 +165,7 @@ const ScreenSelection& screenSelection(int screenNumber) {
   return *found;
 }
 
-std::string screenText(int entryId) {
+std::string joinedScreenText(int entryId) {
   const std::vector<ScreenEntry>& table = screenTable();
   auto entry = std::lower_bound(table.begin(), table.end(), entryId,
                                 [](const ScreenEntry& e, int id) { return e.id < id; });
@@ -188,8 +188,8 @@ void paintItems(std::string_view text) {
 
 void paintScreen(int screenNumber) {
   const ScreenSelection& selection = screenSelection(screenNumber);
-  const std::string first = screenText(selection.startEntry);
-  const std::string overlay = screenText(selection.overlayEntry);
+  const std::string first = joinedScreenText(selection.startEntry);
+  const std::string overlay = joinedScreenText(selection.overlayEntry);
   parseItems(overlay);  // refuse a faulty overlay before the first pass paints
   paintItems(first);
   paintItems(overlay);

@@ -34,7 +34,7 @@ const ScreenSelection& screenSelection(int screenNumber);
 /// The text of the screen starting at entryId: that entry and the following ones
 /// up to and including the first after which the text ends with "00|".
 /// Throws ScreenError when the entry is missing or the table ends first.
-std::string screenText(int entryId);
+std::string joinedScreenText(int entryId);
 
 /// One pass: paints the items of text up to its "00" item, then sets the normal
 /// colour. Throws ScreenError for a malformed item or a text without "00".

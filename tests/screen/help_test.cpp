@@ -2,43 +2,34 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "screen/messages.h"
 #include "screen/painter.h"
 #include "shell/shared_data.h"
+#include "support/headless_session.h"
 
 namespace {
 
-// Plays a key script and keeps what the screen showed when each key was read.
-class ScriptBackend : public Backend {
- public:
-  explicit ScriptBackend(std::vector<int> keys) : keys_(keys.begin(), keys.end()) {}
-  void present(const ScreenBuffer&) override {}
-  int readKey(int) override {
-    if (keys_.empty()) throw ScriptEnded{};
-    screens.push_back(consoleBuffer());
-    const int key = keys_.front();
-    keys_.pop_front();
-    return key;
+// runHeadless takes a plain function, so the bodies read their arguments from here.
+int helpPage = 0;
+std::string helpContext;
+std::string dialogOperation;
+
+void runHelp() { showHelp(helpPage, helpContext); }
+
+// A screen of letters, highlighted, under the dialog window.
+void runDialogHelpOverLetters() {
+  consoleColor(14, 0);
+  for (int row = 1; row <= screenRows; ++row) {
+    consoleLocate(row, 1);
+    consolePrint(std::string(80, static_cast<char>('A' + row % 26)));
   }
-  void discardTypeahead() override {}
-  int shiftState() override { return 0; }
-  void tone(int, double) override { ++tones; }
-  ClockTime now() override { return {}; }
-  void idle() override {}
-
-  std::vector<ScreenBuffer> screens;  // before each key
-  int tones = 0;
-
- private:
-  std::deque<int> keys_;
-};
+  showDialogHelp(dialogOperation);
+}
 
 constexpr int normalFg = 7, background = 0, keyFg = 12, messageFg = 15, messageBg = 1;
 
@@ -74,15 +65,12 @@ class Help : public ::testing::Test {
     shared.versionText = "Version 2.00";
     shared.currentMethod = 3;
     shared.message = "2";
-    consoleColor(normalFg, background);
-    consoleClear();
   }
 
-  ScriptBackend& script(std::vector<int> keys) {
-    auto owned = std::make_unique<ScriptBackend>(std::move(keys));
-    ScriptBackend& fake = *owned;
-    setBackend(std::move(owned));
-    return fake;
+  HeadlessRun help(int page, std::string_view context, std::string_view keys) {
+    helpPage = page;
+    helpContext = context;
+    return runHeadless(keys, runHelp);
   }
 };
 
@@ -106,63 +94,52 @@ TEST_F(Help, PagingStopsAtTheLimitsOfTheStartRange) {
   struct Case {
     const char* name;
     int start;
-    std::vector<int> keys;  // Esc is appended
+    const char* keys;  // "{Esc}" is appended
     int lastPage;
-    int limitMessages;  // how often " No additional help available " came
-    int row, column;    // where the last page shows
+    int limitMessages;  // how often " No additional help available " came (each beeps)
+    int row, column;    // where the last page shows text
     std::string text;
   };
   const std::string escLine = "<ESC>         Escape from the current process back to the previous";
   const Case cases[] = {
-      {"menu PgUp on page 2", 2, {keyPgUp}, 2, 1, 5, 1, escLine},
-      {"menu PgDn to 5 and past",
-       2,
-       {keyPgDn, keyPgDn, keyPgDn, keyPgDn},
-       5,
-       1,
-       20,
-       1,
+      {"menu PgUp on page 2", 2, "{PgUp}", 2, 1, 5, 1, escLine},
+      {"menu PgDn to 5 and past", 2, "{PgDn}{PgDn}{PgDn}{PgDn}", 5, 1, 20, 1,
        "<F10>         Not used by this method"},
-      {"back and forth", 2, {keyPgDn, keyPgDn, keyPgUp}, 3, 0, 7, 1, "<RETURN,TAB>"},
-      {"other keys are ignored", 3, {'x', keyF3, keyEnter, keyDown}, 3, 0, 7, 1, "<RETURN,TAB>"},
-      {"limit twice, page stays", 2, {keyPgUp, keyPgUp, keyPgDn}, 3, 2, 7, 1, "<RETURN,TAB>"},
-      {"start on the lower limit", 1, {}, 2, 1, 1, 1, std::string(80, ' ')},
-      {"storage PgDn from 55", 55, {keyPgDn}, 55, 1, 2, 1, ""},
-      {"storage PgUp from 52", 52, {keyPgUp}, 52, 1, 16, 1, "<F7>  COMPUTE"},
-      {"graphical 33 to 37", 33, {keyPgDn, keyPgDn, keyPgDn, keyPgDn, keyPgDn}, 37, 1, 2, 1, ""},
-      {"curve number 13 up", 13, {keyPgUp}, 13, 1, 19, 7, "IMPERV"},
+      {"back and forth", 2, "{PgDn}{PgDn}{PgUp}", 3, 0, 7, 1, "<RETURN,TAB>"},
+      {"other keys are ignored", 3, "x{F3}{Enter}{Down}", 3, 0, 7, 1, "<RETURN,TAB>"},
+      {"limit twice, page stays", 2, "{PgUp}{PgUp}{PgDn}", 3, 2, 7, 1, "<RETURN,TAB>"},
+      {"start on the lower limit", 1, "", 2, 1, 1, 1, std::string(80, ' ')},
+      {"storage PgDn from 55", 55, "{PgDn}", 55, 1, 0, 0, ""},
+      {"storage PgUp from 52", 52, "{PgUp}", 52, 1, 16, 1, "<F7>  COMPUTE"},
+      {"graphical 33 to 37 and past", 33, "{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}", 37, 1, 0, 0, ""},
+      {"curve number 13 up", 13, "{PgUp}", 13, 1, 19, 7, "IMPERV"},
+      {"tabular 47 down", 47, "{PgDn}{PgUp}{PgUp}{PgUp}{PgUp}{PgUp}", 43, 2, 21, 15,
+       "and travel time(s)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    consoleClear();
-    std::vector<int> keys = c.keys;
-    keys.push_back(keyEsc);
-    ScriptBackend& fake = script(keys);
-    int page = c.start;
     shared.message = "2";
-    showHelp(page, "");
-    EXPECT_EQ(page, c.lastPage);
+    const HeadlessRun run = help(c.start, "", std::string(c.keys) + "{Esc}");
+    EXPECT_FALSE(run.scriptEnded);
+    EXPECT_EQ(helpPage, c.lastPage);
     EXPECT_EQ(shared.message, "2");
     int shown = 0;
-    for (const ScreenBuffer& screen : fake.screens)
+    for (const ScreenBuffer& screen : run.snapshots)
       shown += rowText(screen, 24, 2, static_cast<int>(noMoreHelp.size())) == noMoreHelp;
-    // The message stays until the next page is painted, so count the keys it was seen before.
     if (c.limitMessages == 0) {
       EXPECT_EQ(shown, 0);
     } else {
-      EXPECT_GE(shown, 1);
+      EXPECT_GE(shown, 1);  // it stays on line 24 until the next page is painted
     }
-    EXPECT_EQ(fake.tones, c.limitMessages);
-    if (!c.text.empty()) {
+    EXPECT_EQ(run.toneCount, c.limitMessages);
+    if (c.row != 0) {
       EXPECT_EQ(rowText(c.row, c.column, static_cast<int>(c.text.size())), c.text);
     }
   }
 }
 
 TEST_F(Help, GeneralPagesCarryTheMenuHelpHeadingAndTheKeyLine) {
-  script({keyEsc});
-  int page = 4;
-  showHelp(page, "");
+  help(4, "", "{Esc}");
   EXPECT_EQ(rowText(1, 1, 80),
             std::string(29, ' ') + "QW-40 MAIN MENU HELP" + std::string(19, ' ') + "Version 2.00");
   EXPECT_EQ(rowText(25, 1, 80),
@@ -173,9 +150,7 @@ TEST_F(Help, GeneralPagesCarryTheMenuHelpHeadingAndTheKeyLine) {
 }
 
 TEST_F(Help, MethodPagesKeepTheMethodHeading) {
-  script({keyEsc});
-  int page = 24;  // the Tc/Tt function-key page
-  showHelp(page, "");
+  help(24, "", "{Esc}");  // the Tc/Tt function-key page
   const std::string heading = "QW-40 TIME OF CONCENTRATION AND TRAVEL TIME";
   EXPECT_EQ(rowText(1, 18, static_cast<int>(heading.size())), heading);
 }
@@ -184,19 +159,23 @@ TEST_F(Help, SelectContextAddsTheEscSelectLine) {
   struct Case {
     int page;
     const char* context;
+    const char* keys;
     std::string row5;
   };
+  const std::string landUse =
+      "<Esc> SELECT  Switch from Land Use screens to the Subarea Selection screen";
+  const std::string plain = "<Esc> ...     Return control to invoking program ...  ";
   const Case cases[] = {
-      {13, "Select", "<Esc> SELECT  Switch from Land Use screens to the Subarea Selection screen"},
-      {24, "Select", "<Esc> SELECT  Switch from Tc/Tt screen to Subarea Selection screen"},
-      {13, "", "<Esc> ...     Return control to invoking program ..."},
-      {24, "", "<Esc> ...     Return control to invoking program ..."},
+      {13, "Select", "{Esc}", landUse},
+      {24, "Select", "{Esc}", "<Esc> SELECT  Switch from Tc/Tt screen to Subarea Selection screen"},
+      {13, "", "{Esc}", plain},
+      {24, "", "{Esc}", plain},
+      {13, "Select", "{PgDn}{PgUp}{Esc}", landUse},  // painted again on the way back
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.page << " '" << c.context << "'");
-    script({keyEsc});
-    int page = c.page;
-    showHelp(page, c.context);
+    SCOPED_TRACE(testing::Message() << c.page << " '" << c.context << "' " << c.keys);
+    help(c.page, c.context, c.keys);
+    EXPECT_EQ(helpPage, c.page);
     EXPECT_EQ(rowText(5, 1, static_cast<int>(c.row5.size())), c.row5);
     if (c.page == 13) {
       EXPECT_EQ(rowText(19, 7, 6), "IMPERV");
@@ -205,9 +184,9 @@ TEST_F(Help, SelectContextAddsTheEscSelectLine) {
 }
 
 TEST_F(Help, StartPageWithoutRangeIsRefused) {
-  script({keyEsc});
-  int page = 60;
-  EXPECT_THROW(showHelp(page, ""), ScreenError);
+  helpPage = 60;
+  helpContext = "";
+  EXPECT_THROW(runHeadless("{Esc}", runHelp), ScreenError);
 }
 
 TEST_F(Help, DialogWindowShowsItsTextAndRestoresTheCharacters) {
@@ -224,35 +203,55 @@ TEST_F(Help, DialogWindowShowsItsTextAndRestoresTheCharacters) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation);
-    // A screen of letters, highlighted, under the window.
-    consoleColor(14, background);
-    for (int row = 1; row <= screenRows; ++row) {
-      consoleLocate(row, 1);
-      consolePrint(std::string(80, static_cast<char>('A' + row % 26)));
-    }
-    ScreenBuffer before = consoleBuffer();
-    ScriptBackend& fake = script({'x', keyEnter, keyEsc});
+    dialogOperation = c.operation;
     shared.message = " old";
-    showDialogHelp(c.operation);
+    shared.dialogHelpEnabled = true;
+    const HeadlessRun run = runHeadless("x{F1}{Esc}", runDialogHelpOverLetters);
+    ASSERT_EQ(run.snapshots.size(), 3u);
 
-    const ScreenBuffer& shown = fake.screens.front();
+    const ScreenBuffer& shown = run.snapshots.front();
     EXPECT_EQ(rowText(shown, 8, 19, 43), "I\xC9" + std::string(39, '\xCD') + "\xBBI");
     EXPECT_EQ(rowText(shown, 9, 20, 2 + static_cast<int>(c.firstLine.size())),
               "\xBA " + c.firstLine);
+    EXPECT_EQ(rowText(shown, 9, 52, 8), std::string(8, ' '));  // the window was blanked
     EXPECT_EQ(rowText(shown, 12, 21, 1 + static_cast<int>(c.fourthLine.size())),
               " " + c.fourthLine);
     EXPECT_EQ(rowText(shown, 18, 60, 1), "\xBA");
     EXPECT_EQ(rowText(shown, 19, 20, 41), "\xC8" + std::string(39, '\xCD') + "\xBC");
     EXPECT_EQ(rowText(shown, 20, 20, 1), "U");
     EXPECT_EQ(shown.cells[12][30].attribute, textAttribute(messageFg, messageBg));
-    EXPECT_EQ(fake.tones, 2);  // 'x' and Enter
+    EXPECT_EQ(run.toneCount, 2);  // 'x' and F1: inside the window F1 is just a key
 
-    for (int row = 1; row <= screenRows; ++row)
-      EXPECT_EQ(rowText(row, 1, 80), rowText(before, row, 1, 80)) << "row " << row;
+    // The letters come back in the normal colour; outside the window nothing changed
+    // (row 24 ends with the keyboard poll's NUM/CAPS cells).
+    for (int row = 1; row <= 23; ++row) {
+      EXPECT_EQ(rowText(row, 1, 80), std::string(80, static_cast<char>('A' + row % 26)))
+          << "row " << row;
+    }
     EXPECT_EQ(consoleAttributeAt(10, 20), textAttribute(normalFg, background));
+    EXPECT_EQ(consoleAttributeAt(19, 60), textAttribute(normalFg, background));
     EXPECT_EQ(consoleAttributeAt(10, 19), textAttribute(14, background));
+    EXPECT_EQ(consoleAttributeAt(20, 20), textAttribute(14, background));
     EXPECT_EQ(shared.message, "2");
+    EXPECT_TRUE(shared.dialogHelpEnabled);
   }
+  shared.dialogHelpEnabled = false;
+}
+
+int keyAfterHelp = 0;
+void pollDuringDialog() {
+  shared.dialogMode = "SAVE";
+  shared.dialogHelpEnabled = true;
+  keyAfterHelp = pollKey();
+  shared.dialogHelpEnabled = false;
+}
+
+TEST_F(Help, DialogPollOpensTheWindowOnF1AndWaitsOn) {
+  const HeadlessRun run = runHeadless("{F1}{Esc}y", pollDuringDialog);
+  ASSERT_EQ(run.snapshots.size(), 3u);
+  EXPECT_EQ(rowText(run.snapshots[1], 9, 22, 27), "           SAVE Help Screen");
+  EXPECT_EQ(keyAfterHelp, 'y');
+  EXPECT_EQ(rowText(9, 22, 27), std::string(27, ' '));
 }
 
 }  // namespace

@@ -2,27 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/console.h"
 #include "shell/shared_data.h"
 
 namespace {
-
-// Keys never come; the painter only needs a quiet speaker and clock.
-class SilentBackend : public Backend {
- public:
-  void present(const ScreenBuffer&) override {}
-  int readKey(int) override { throw ScriptEnded{}; }
-  void discardTypeahead() override {}
-  int shiftState() override { return 0; }
-  void tone(int, double) override {}
-  ClockTime now() override { return {}; }
-  void idle() override {}
-};
 
 constexpr int normalFg = 7, background = 0, highlightFg = 14, keyFg = 12, messageFg = 15,
               messageBg = 1;
@@ -73,7 +59,6 @@ int countOf(char c) {
 class Painter : public ::testing::Test {
  protected:
   void SetUp() override {
-    setBackend(std::make_unique<SilentBackend>());
     useTestColours();
     consoleColor(normalFg, background);
     consoleClear();
@@ -178,16 +163,16 @@ TEST_F(Painter, MalformedItemsAreRefusedBeforeAnythingIsPainted) {
 
 TEST_F(Painter, ScreenTextRunsOverEntriesUpToTheFirstEnd) {
   // Screen 5 lies in entries 65 to 68; entries ending in "|" do not end it.
-  const std::string text = screenText(65);
+  const std::string text = joinedScreenText(65);
   EXPECT_TRUE(text.starts_with("99|0303KEY|"));
   EXPECT_NE(text.find("<F6>  ZERO"), std::string::npos);
   EXPECT_TRUE(text.ends_with("2001<F10>         Not used by this method|00|"));
   EXPECT_EQ(text.find("00|"), text.size() - 3);
   // Screen 7 (entries 50-52) stops before the key help of entry 53.
-  EXPECT_TRUE(screenText(50).ends_with("Concentration? |00|"));
-  EXPECT_EQ(screenText(emptyScreenEntry), "00|");
-  EXPECT_THROW(screenText(47), ScreenError);
-  EXPECT_THROW(screenText(184), ScreenError);
+  EXPECT_TRUE(joinedScreenText(50).ends_with("Concentration? |00|"));
+  EXPECT_EQ(joinedScreenText(emptyScreenEntry), "00|");
+  EXPECT_THROW(joinedScreenText(47), ScreenError);
+  EXPECT_THROW(joinedScreenText(184), ScreenError);
 }
 
 TEST_F(Painter, ScreenNumbersOutsideTheSelectionTableAreRefused) {

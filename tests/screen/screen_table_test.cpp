@@ -73,7 +73,7 @@ TEST(ScreenTable, EveryScreenEndsWithARealEndItem) {
   for (int entry : starts) {
     SCOPED_TRACE(entry);
     std::string text;
-    ASSERT_NO_THROW(text = screenText(entry));
+    ASSERT_NO_THROW(text = joinedScreenText(entry));
     // A text item ending in "00" would also end the text with "00|" but is no end item.
     EXPECT_EQ(itemsOf(text).back(), "00");
   }
@@ -82,7 +82,7 @@ TEST(ScreenTable, EveryScreenEndsWithARealEndItem) {
 TEST(ScreenTable, HelpPagesOpenWithTheirHeading) {
   for (int screen : {14, 15, 25, 26, 27, 28, 34, 35, 36, 37, 44, 45, 46, 47, 53, 54, 55}) {
     SCOPED_TRACE(screen);
-    const std::vector<std::string> items = itemsOf(screenText(screenSelection(screen).startEntry));
+    const std::vector<std::string> items = itemsOf(joinedScreenText(screenSelection(screen).startEntry));
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items.front(), "99");
     bool heading = false;
