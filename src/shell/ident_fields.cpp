@@ -1,0 +1,177 @@
+#include "shell/ident_fields.h"
+
+#include <cctype>
+
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/dos_files.h"
+#include "platform/errors.h"
+#include "screen/messages.h"
+#include "screen/number_text.h"
+#include "shell/shared_data.h"
+
+namespace {
+
+constexpr int dateField = 2;
+constexpr int countyField = 4;
+constexpr int stateField = 5;
+
+std::string upperCased(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The value of characters first..first+count-1 (1-based) of text, as a whole number.
+int partValue(const std::string& text, std::size_t first, std::size_t count) {
+  if (text.size() < first) return 0;
+  return static_cast<int>(leadingNumber(std::string_view(text).substr(first - 1, count)));
+}
+
+// Checks a date MM-DD-YY; on a bad part shows why and moves the cursor back to it.
+void acceptDate(const std::string& text, int& newField, int& newPosition) {
+  // A cleared date is allowed: the Date field starts empty when the clock is
+  // outside the years the check accepts.
+  if (text.empty()) {
+    shared.identData[dateField].clear();
+    return;
+  }
+  const int yearPart = text.size() >= 2 ? partValue(text, text.size() - 1, 2) : 0;
+  const int year = yearPart + 1900;
+  shared.daysInMonth[2] = (year % 4 == 0 || year % 400 == 0) ? 29 : 28;
+
+  const int month = partValue(text, 1, 2);
+  if (month < 1 || month > 12) {
+    showMessage(" Month value out of range 1 to 12+" + shared.entryIgnored);
+    newField = dateField;
+    newPosition = 1;
+    return;
+  }
+  const int day = partValue(text, 4, 2);
+  if (day < 1 || day > shared.daysInMonth[month]) {
+    // The number keeps its sign position, as the message has always shown it.
+    showMessage(" Day value out of range 1 to  " + numberText(shared.daysInMonth[month]) +
+                shared.entryIgnored);
+    newField = dateField;
+    newPosition = 4;
+    return;
+  }
+  if (yearPart < 85) {
+    showMessage(" Year value out of range 85 to 99" + shared.entryIgnored);
+    newField = dateField;
+    newPosition = 7;
+    return;
+  }
+  shared.identData[dateField] = text;
+}
+
+// Opens "COUNTY." + extension on the first device where it exists.
+bool openOnDevices(const std::string& extension, InputFile& file) {
+  for (int k = 1; k <= shared.driveCount; ++k) {
+    if (openInput(shared.driveList[k] + "COUNTY." + extension, file) == errNone) return true;
+  }
+  return false;
+}
+
+// Storm and table text of a county value: at most four characters of its plain
+// number text (100, 2.5, 10.2 for 10.25, .75).
+std::string stormText(float value) { return numberText(value).substr(0, 4); }
+
+void takeCountyRecord() {
+  shared.rain2yrDefault.clear();
+  for (int k = 1; k <= 7; ++k) {
+    if (k > shared.countyFreqCount) {
+      // A file with fewer periods leaves no storms of an earlier county behind.
+      shared.stormFrequency[k].clear();
+      shared.stormRain[k].clear();
+      shared.countyRain[2 * k - 1] = 0;
+      shared.countyRain[2 * k] = 0;
+      continue;
+    }
+    shared.stormFrequency[k] = stormText(shared.countyRain[2 * k - 1]);
+    shared.stormRain[k] = stormText(shared.countyRain[2 * k]);
+    if (shared.countyRain[2 * k - 1] == 2.0f) shared.rain2yrDefault = shared.stormRain[k];
+  }
+}
+
+void readError(const std::string& extension, int error, InputFile& file) {
+  shared.errorCode = static_cast<int16_t>(error);
+  shared.countyFreqCount = 0;
+  closeInput(file);
+  showMessage(" Error while reading COUNTY." + extension + " file - data ignored ");
+}
+
+}  // namespace
+
+void lookUpCountyRainfall() {
+  shared.countyFreqCount = 0;
+  std::string extension = shared.identData[stateField];
+  if (extension.empty()) return;
+
+  InputFile file;
+  if (!openOnDevices(extension, file)) {
+    extension = "RF";
+    if (!openOnDevices(extension, file)) {
+      showMessage(" No County Rainfall file located : RETURN");
+      return;
+    }
+  }
+
+  float value = 0;
+  int error = readNumber(file, value);
+  if (error != errNone) return readError(extension, error, file);
+  const int count = toInt16(value);
+  if (count < 1 || count > 7) {
+    closeInput(file);
+    // Longer than the message line: shown whole over the indicator, as nothing follows.
+    const std::string text =
+        " Invalid number of frequencies in county rainfall file - program aborted ";
+    showMessage(text);
+    consoleLocate(24, 2);
+    consoleColor(shared.colorMessageFg, shared.colorMessageBg);
+    consolePrint(text);
+    consolePresent();
+    endProgram(1);
+  }
+  for (int k = 1; k <= count; ++k) {
+    error = readNumber(file, shared.countyRain[2 * k - 1]);
+    if (error != errNone) return readError(extension, error, file);
+  }
+
+  const std::string wanted = upperCased(shared.identData[countyField]);
+  while (!atEnd(file)) {
+    std::string name;
+    error = readItem(file, name);
+    if (error != errNone) return readError(extension, error, file);
+    for (int k = 1; k <= count; ++k) {
+      error = readNumber(file, shared.countyRain[2 * k]);
+      if (error != errNone) return readError(extension, error, file);
+    }
+    if (name == wanted) {
+      shared.countyFreqCount = static_cast<int16_t>(count);
+      closeInput(file);
+      takeCountyRecord();
+      return;
+    }
+  }
+  closeInput(file);
+  showMessage("1No rainfall/freq values found for this county/state combination ");
+}
+
+void acceptIdentField(const std::string& text, int field, int& newField, int& newPosition) {
+  switch (field) {
+    case dateField:
+      acceptDate(text, newField, newPosition);
+      return;
+    case countyField:
+      shared.identData[countyField] = text;
+      shared.countyFreqCount = 0;
+      if (!text.empty()) lookUpCountyRainfall();
+      return;
+    case stateField:
+      shared.identData[stateField] = text;
+      lookUpCountyRainfall();
+      return;
+    default:
+      if (field >= 1 && field <= 6) shared.identData[field] = text;
+  }
+}

@@ -1,0 +1,282 @@
+#include "shell/ident_fields.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/backend.h"
+#include "screen/screen_session.h"
+#include "shell/shared_data.h"
+#include "support/temp_drive.h"
+
+namespace {
+
+// The message line as shown (columns 2-71), trailing blanks dropped.
+std::string messageLine() {
+  std::string text = ScreenSession::row(24, 2, 71);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// A message text as the line shows it: a leading "1" shows as a blank.
+std::string shown(std::string text) {
+  if (!text.empty() && text[0] == '1') text[0] = ' ';
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// Identification fields over two scratch drives: devices F: (not mapped), E:, G:.
+struct IdentSession : ScreenSession {
+  TempDrive e{'E'};
+  TempDrive g{'G'};
+  IdentSession() : ScreenSession("") {
+    const int16_t days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int m = 1; m <= 12; ++m) shared.daysInMonth[m] = days[m - 1];
+    shared.driveList[1] = "F:";
+    shared.driveList[2] = "E:";
+    shared.driveList[3] = "G:";
+    shared.driveCount = 3;
+  }
+  // The field handler as the editor calls it; returns the cursor target.
+  std::pair<int, int> enter(int field, const std::string& text) {
+    int newField = 9;
+    int newPosition = 1;
+    acceptIdentField(text, field, newField, newPosition);
+    return {newField, newPosition};
+  }
+};
+
+constexpr const char* virginia =
+    "6,2,5,10,25,50,100\r\n"
+    "FAIRFAX,3.2,4.1,4.8,5.9,6.8,7.7\r\n"
+    "\"PRINCE WILLIAM\",3.3,4.2,5,6.1,10.25,.75\r\n"
+    "Arlington,3.1,4,4.7,5.8,6.7,7.6\r\n";
+
+TEST(IdentFields, DateChecks) {
+  struct Case {
+    const char* text;
+    bool accepted;
+    const char* message;
+    int position;  // where the cursor is sent back to
+  };
+  const Case cases[] = {
+      {"02-29-88", true, "", 0},
+      {"12-31-99", true, "", 0},
+      {"01-01-85", true, "", 0},
+      {"02-29-89", false, " Day value out of range 1 to  28 - entry ignored", 4},
+      {"04-31-90", false, " Day value out of range 1 to  30 - entry ignored", 4},
+      {"01-00-90", false, " Day value out of range 1 to  31 - entry ignored", 4},
+      {"13-01-90", false, " Month value out of range 1 to 12+ - entry ignored", 1},
+      {"00-10-90", false, " Month value out of range 1 to 12+ - entry ignored", 1},
+      {"01-15-84", false, " Year value out of range 85 to 99 - entry ignored", 7},
+      {"02-29-00", false, " Year value out of range 85 to 99 - entry ignored", 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    IdentSession session;
+    shared.identData[2] = "06-15-94";
+    const auto [field, position] = session.enter(2, c.text);
+    if (c.accepted) {
+      EXPECT_EQ(shared.identData[2], c.text);
+      EXPECT_EQ(field, 9);  // the editor's own target stands
+      EXPECT_EQ(session.beeps(), 0);
+    } else {
+      EXPECT_EQ(shared.identData[2], "06-15-94");
+      EXPECT_EQ(field, 2);
+      EXPECT_EQ(position, c.position);
+      EXPECT_EQ(messageLine(), c.message);
+      EXPECT_EQ(session.beeps(), 1);
+    }
+  }
+}
+
+TEST(IdentFields, LeapYearSetsFebruaryForTheYearChecked) {
+  IdentSession session;
+  session.enter(2, "03-01-88");
+  EXPECT_EQ(shared.daysInMonth[2], 29);
+  session.enter(2, "03-01-89");
+  EXPECT_EQ(shared.daysInMonth[2], 28);
+}
+
+TEST(IdentFields, ClearedDateIsStored) {
+  IdentSession session;
+  shared.identData[2] = "06-15-94";
+  EXPECT_EQ(session.enter(2, "").first, 9);
+  EXPECT_EQ(shared.identData[2], "");
+}
+
+TEST(IdentFields, TextFieldsAreStoredAsTyped) {
+  IdentSession session;
+  session.enter(1, "abc");
+  session.enter(3, "Pond \"A\" study");
+  session.enter(6, "second run");
+  EXPECT_EQ(shared.identData[1], "abc");
+  EXPECT_EQ(shared.identData[3], "Pond \"A\" study");
+  EXPECT_EQ(shared.identData[6], "second run");
+  EXPECT_EQ(session.beeps(), 0);
+}
+
+TEST(IdentFields, StateBeforeCountyThenCountyFindsTheRecord) {
+  IdentSession session;
+  session.e.write("COUNTY.VA", virginia);
+  session.enter(5, "VA");
+  EXPECT_EQ(shared.countyFreqCount, 0);
+  EXPECT_EQ(messageLine(),
+            shown("1No rainfall/freq values found for this county/state combination "));
+  EXPECT_EQ(session.beeps(), 0);
+
+  session.enter(4, "fairfax");  // typed in lower case
+  EXPECT_EQ(shared.identData[4], "fairfax");
+  ASSERT_EQ(shared.countyFreqCount, 6);
+  const char* frequencies[] = {"2", "5", "10", "25", "50", "100"};
+  const char* rains[] = {"3.2", "4.1", "4.8", "5.9", "6.8", "7.7"};
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_EQ(shared.stormFrequency[k], frequencies[k - 1]);
+    EXPECT_EQ(shared.stormRain[k], rains[k - 1]);
+    EXPECT_FLOAT_EQ(shared.countyRain[2 * k], std::stof(rains[k - 1]));
+  }
+  EXPECT_FLOAT_EQ(shared.countyRain[11], 100);
+  EXPECT_EQ(shared.rain2yrDefault, "3.2");
+}
+
+TEST(IdentFields, StormTextsKeepFourCharacters) {
+  IdentSession session;
+  session.e.write("COUNTY.VA", virginia);
+  shared.identData[5] = "VA";
+  session.enter(4, "Prince William");
+  ASSERT_EQ(shared.countyFreqCount, 6);
+  EXPECT_EQ(shared.stormRain[3], "5");
+  EXPECT_EQ(shared.stormRain[5], "10.2");
+  EXPECT_EQ(shared.stormRain[6], ".75");
+  EXPECT_EQ(shared.stormFrequency[6], "100");
+  EXPECT_EQ(shared.stormFrequency[7], "");
+}
+
+TEST(IdentFields, MixedCaseRecordNeverMatches) {
+  for (const char* typed : {"Arlington", "ARLINGTON", "arlington"}) {
+    SCOPED_TRACE(typed);
+    IdentSession session;
+    session.e.write("COUNTY.VA", virginia);
+    shared.identData[5] = "VA";
+    session.enter(4, typed);
+    EXPECT_EQ(shared.countyFreqCount, 0);
+    EXPECT_EQ(messageLine(),
+              shown("1No rainfall/freq values found for this county/state combination "));
+  }
+}
+
+TEST(IdentFields, StateFileOnAnyDeviceBeatsTheFallback) {
+  IdentSession session;
+  session.e.write("COUNTY.RF", "1,2\r\nFAIRFAX,9.9\r\n");
+  session.g.write("COUNTY.VA", virginia);
+  shared.identData[4] = "FAIRFAX";
+  session.enter(5, "VA");
+  ASSERT_EQ(shared.countyFreqCount, 6);
+  EXPECT_EQ(shared.stormRain[1], "3.2");
+}
+
+TEST(IdentFields, FallbackFileWhenTheStateHasNone) {
+  IdentSession session;
+  session.g.write("COUNTY.RF", "3,2,10,100\r\nWAKE,3.6,5.4,7.9\r\n");
+  session.e.write("COUNTY.VA", virginia);
+  shared.identData[4] = "WAKE";
+  session.enter(5, "NC");
+  ASSERT_EQ(shared.countyFreqCount, 3);
+  EXPECT_EQ(shared.stormFrequency[2], "10");
+  EXPECT_EQ(shared.stormRain[3], "7.9");
+  EXPECT_EQ(shared.rain2yrDefault, "3.6");
+}
+
+TEST(IdentFields, NoFileOnAnyDevice) {
+  IdentSession session;
+  shared.identData[4] = "WAKE";
+  session.enter(5, "NC");
+  EXPECT_EQ(shared.identData[5], "NC");
+  EXPECT_EQ(shared.countyFreqCount, 0);
+  EXPECT_EQ(messageLine(), " No County Rainfall file located : RETURN");
+  EXPECT_EQ(session.beeps(), 1);
+}
+
+TEST(IdentFields, FewerPeriodsLeaveNoEarlierStormsBehind) {
+  IdentSession session;
+  session.e.write("COUNTY.VA", virginia);
+  session.e.write("COUNTY.MD", "2,10,100\r\nHOWARD,5.1,7.4\r\n");
+  shared.identData[4] = "FAIRFAX";
+  session.enter(5, "VA");
+  ASSERT_EQ(shared.countyFreqCount, 6);
+  shared.identData[4] = "HOWARD";
+  session.enter(5, "MD");
+  ASSERT_EQ(shared.countyFreqCount, 2);
+  EXPECT_EQ(shared.stormFrequency[1], "10");
+  EXPECT_EQ(shared.stormRain[2], "7.4");
+  for (int k = 3; k <= 7; ++k) {
+    EXPECT_EQ(shared.stormFrequency[k], "");
+    EXPECT_EQ(shared.stormRain[k], "");
+  }
+  // No 2-year period: the default of the county before does not stay.
+  EXPECT_EQ(shared.rain2yrDefault, "");
+}
+
+TEST(IdentFields, EmptyCountyClearsTheCountyDataWithoutLookUp) {
+  IdentSession session;
+  session.e.write("COUNTY.VA", virginia);
+  shared.identData[5] = "VA";
+  session.enter(4, "FAIRFAX");
+  ASSERT_EQ(shared.countyFreqCount, 6);
+  session.enter(4, "");
+  EXPECT_EQ(shared.countyFreqCount, 0);
+  EXPECT_EQ(messageLine(), "");
+}
+
+TEST(IdentFields, UnreadableItemsIgnoreTheFile) {
+  const char* files[] = {
+      "two,2,5\r\nFAIRFAX,1,2\r\n",             // the count
+      "2,2,five\r\nFAIRFAX,1,2\r\n",            // a period
+      "2,2,5\r\nFAIRFAX,1,\"x\"\r\n",           // a rainfall
+      "2,2,5\r\nLOUDOUN,1,2\r\nFAIRFAX,1\r\n",  // a record cut short
+      "",                                       // nothing at all
+  };
+  for (const char* content : files) {
+    SCOPED_TRACE(content);
+    IdentSession session;
+    session.e.write("COUNTY.VA", content);
+    shared.identData[4] = "FAIRFAX";
+    session.enter(5, "VA");
+    EXPECT_EQ(shared.countyFreqCount, 0);
+    EXPECT_EQ(messageLine(), " Error while reading COUNTY.VA file - data ignored");
+    EXPECT_EQ(session.beeps(), 1);
+    EXPECT_NE(shared.errorCode, 0);
+  }
+}
+
+TEST(IdentFields, ReadErrorNamesTheFallbackExtension) {
+  IdentSession session;
+  session.e.write("COUNTY.RF", "1,2\r\nWAKE,x\r\n");
+  shared.identData[4] = "WAKE";
+  session.enter(5, "NC");
+  EXPECT_EQ(messageLine(), " Error while reading COUNTY.RF file - data ignored");
+}
+
+TEST(IdentFields, BadFrequencyCountEndsTheProgram) {
+  for (const char* content : {"0\r\n", "8,1,2,3,4,5,6,7,8\r\n", "-1\r\n"}) {
+    SCOPED_TRACE(content);
+    IdentSession session;
+    session.e.write("COUNTY.VA", content);
+    shared.identData[4] = "FAIRFAX";
+    EXPECT_THROW(session.enter(5, "VA"), ProgramExit);
+    EXPECT_EQ(ScreenSession::row(24, 2, 73),
+              " Invalid number of frequencies in county rainfall file - program aborted");
+    EXPECT_EQ(session.beeps(), 1);
+  }
+}
+
+TEST(IdentFields, SevenPeriodsAreTheMost) {
+  IdentSession session;
+  session.e.write("COUNTY.VA", "7,1,2,5,10,25,50,100\r\nFAIRFAX,2.7,3.2,4.1,4.8,5.9,6.8,7.7\r\n");
+  shared.identData[4] = "FAIRFAX";
+  session.enter(5, "VA");
+  ASSERT_EQ(shared.countyFreqCount, 7);
+  EXPECT_EQ(shared.stormFrequency[7], "100");
+  EXPECT_EQ(shared.stormRain[7], "7.7");
+  EXPECT_EQ(shared.rain2yrDefault, "3.2");
+}
+
+}  // namespace
