@@ -47,8 +47,7 @@ std::vector<std::string> splitOnBlanks(const std::string& text) {
 
 }  // namespace
 
-bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line,
-                      std::string& error) {
+bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error) {
   line = CommandLine{};
   bool optionsEnded = false;
   std::vector<std::string> names;
@@ -113,7 +112,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line,
       // An absolute path keeps the drive where it is should the working directory change.
       char absolute[4096];
       const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
-      line.drives.emplace_back(letter, ::realpath(directory.c_str(), absolute) ? absolute : directory);
+      line.drives.emplace_back(letter,
+                               ::realpath(directory.c_str(), absolute) ? absolute : directory);
     } else if (option == "--printer") {
       if (!takeValue()) return false;
       line.printerCommand = splitOnBlanks(value);
