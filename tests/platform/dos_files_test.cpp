@@ -264,6 +264,8 @@ TEST(DosFilesListing, MatchesPatternsIgnoringCase) {
       {"E:*.*", errNone, {"A.40", "B.40", "C.PRN", "README"}},
       {"E:\\sub\\*.40", errNone, {"INNER.40"}},
       {"E:SUB\\", errNone, {"INNER.40"}},
+      {"E:SUB\\..", errNone, {"A.40", "B.40", "C.PRN", "README"}},
+      {"E:", errNone, {"A.40", "B.40", "C.PRN", "README"}},
       {"E:*.TBL", errFileNotFound, {}},
       {"E:\\NOWHERE\\*.40", errPathNotFound, {}},
   };
