@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/screen_text.h"
+#include "shell/program.h"
+#include "shell/shared_data.h"
+#include "support/headless_session.h"
+#include "support/temp_drive.h"
+
+// The shell's tests start from a freshly initialized record read from a
+// configuration file on a scratch drive: normal 7 on 1, highlight 15, keys 14,
+// messages 4 on 7. Re-initializations in the session read the same file.
+struct ShellSession {
+  TempDrive drive{'E'};
+  ShellSession() {
+    drive.write("QW40.CFG",
+                "Color Scheme                 7 1 15 14 4 7\r\n"
+                "Device                       E\r\n"
+                "Sound Generator              440\r\n");
+    setCommandTail("E:QW40.CFG");
+    initializeSharedData();
+  }
+  ~ShellSession() { setCommandTail(""); }
+  ShellSession(const ShellSession&) = delete;
+  ShellSession& operator=(const ShellSession&) = delete;
+};
+
+/// The message line of screen (columns 2-71), trailing blanks dropped.
+inline std::string messageLine(const ScreenBuffer& screen) {
+  std::string text = screenRowText(screen, 24).substr(1, 70);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+/// A message text as the line shows it, trailing blanks dropped.
+inline std::string shownMessage(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+/// Attribute of the cell at row, column (1-based) of screen.
+inline int attributeAt(const ScreenBuffer& screen, int row, int column) {
+  return screen.cells[row - 1][column - 1].attribute;
+}
+
+/// The shell as it runs after start-up: the menu entry point, again and again.
+inline void menuForever() {
+  for (;;) menuEntryPoint();
+}
