@@ -1,0 +1,123 @@
+#include "shell/program.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/shell_session.h"
+
+namespace {
+
+TEST(Program, TitleScreenThenTheMenu) {
+  ShellSession session;
+  shared.graphicState = 2;  // start-up builds the record anew
+  const HeadlessRun run = runHeadless("{F9}", runProgram);
+  ASSERT_TRUE(run.scriptEnded);
+  ASSERT_EQ(run.snapshots.size(), 1u);
+  const ScreenBuffer& title = run.snapshots[0];
+  EXPECT_EQ(screenTextAt(title, 1, 1, 2), "\xC9\xCD");
+  EXPECT_EQ(screenTextAt(title, 25, 79, 2), "\xCD\xBC");
+  EXPECT_EQ(screenTextAt(title, 2, 38, 5), "QW-40");
+  EXPECT_EQ(screenTextAt(title, 3, 22, 36), "URBAN WATERSHED STORMWATER HYDROLOGY");
+  EXPECT_EQ(screenTextAt(title, 4, 34, 12), "Version 2.00");
+  EXPECT_EQ(screenTextAt(title, 8, 15, 52),
+            std::string(20, '-') + " DISCLAIMER " + std::string(20, '-'));
+  const char* disclaimer[] = {
+      "Although QW40 has been tested by its developers, NO",
+      "warranty, expressed or implied, is made as to the",
+      "accuracy and functioning of the program and related",
+      "program material nor shall the fact of distribution",
+      "constitute any such warranty, and NO responsibility",
+      "is assumed by the developers in connection therewith.",
+  };
+  for (int k = 0; k < 6; ++k) {
+    const std::string line = disclaimer[k];
+    EXPECT_EQ(screenTextAt(title, 10 + k, 15, static_cast<int>(line.size())), line);
+  }
+  EXPECT_EQ(screenTextAt(title, 20, 24, 33), "--- Press any key to continue ---");
+  EXPECT_EQ(attributeAt(title, 20, 24), 0x1E);  // key colour 14 on 1
+  EXPECT_EQ(attributeAt(title, 10, 15), 0x17);
+  // Any key, even one without a meaning, leads to the menu of a fresh record.
+  EXPECT_EQ(screenTextAt(run.lastScreen, 19, 22, 13), "SELECTION = 1");
+  EXPECT_EQ(messageLine(run.lastScreen), "");
+  EXPECT_EQ(shared.graphicState, 0);
+  EXPECT_EQ(shared.returnLabel, "Menu");
+}
+
+struct BinaryRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the built program headless in directory, standard input from /dev/null.
+BinaryRun runBinary(const std::vector<std::string>& args, const TempDrive& directory) {
+  const std::string outPath = directory.path() + "/stdout";
+  const std::string errPath = directory.path() + "/stderr";
+  std::vector<std::string> all{QW40_BINARY};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(::open("/dev/null", O_RDONLY), 0);
+    ::dup2(::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+    ::dup2(::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+    if (::chdir(directory.path().c_str()) != 0) ::_exit(126);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  BinaryRun run;
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.out = directory.read("stdout");
+  run.err = directory.read("stderr");
+  return run;
+}
+
+// The text of snapshot n (1-based) of a screens file: the 25 lines before "--- key n: ".
+std::string snapshot(const std::string& screens, int n) {
+  const std::string marker = "--- key " + std::to_string(n) + ": ";
+  const size_t end = screens.find(marker);
+  if (end == std::string::npos) return "";
+  size_t start = 0;
+  if (n > 1) {
+    const size_t previous = screens.find("--- key " + std::to_string(n - 1) + ": ");
+    start = screens.find('\n', previous) + 1;
+  }
+  return screens.substr(start, end - start);
+}
+
+TEST(ProgramBinary, TitleThenMenuThenEscYes) {
+  TempDrive directory;
+  directory.write("qw40.cfg",
+                  "Color Scheme                 7 1 15 14 4 7\r\n"
+                  "Device                       C\r\n"
+                  "Sound Generator              440\r\n");
+  const std::string keys = directory.write("session.keys", " {Esc}Y");
+  const BinaryRun run = runBinary(
+      {"--headless", "--keys", keys, "--screens", directory.path() + "/screens.txt"}, directory);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string screens = directory.read("screens.txt");
+  EXPECT_NE(snapshot(screens, 1).find("--- Press any key to continue ---"), std::string::npos)
+      << screens;
+  EXPECT_NE(snapshot(screens, 2).find("SELECTION = 1"), std::string::npos) << screens;
+  EXPECT_NE(snapshot(screens, 2).find("6 = STORAGE VOLUME FOR DETENTION BASINS"),
+            std::string::npos);
+  EXPECT_NE(
+      snapshot(screens, 3).find(" Verify a return to DOS by pressing (Y), any other key to cancel"),
+      std::string::npos)
+      << screens;
+  EXPECT_EQ(screens.find("--- key 4: "), std::string::npos);
+  // The program cleared the screen as it ended.
+  EXPECT_EQ(run.out.find_first_not_of(" \n"), std::string::npos) << run.out;
+}
+
+}  // namespace
