@@ -1,5 +1,6 @@
 #include "tabular/hydrograph_table.h"
 
+#include <cstdio>
 #include <string_view>
 
 #include "platform/errors.h"
@@ -102,6 +103,10 @@ int readTableHeader(RecordFile& file, TableHeader& header) {
   const long needed =
       headerRecords + static_cast<long>(grids.tcCount) * grids.iaPCount * grids.travelCount;
   if (file.recordCount < needed) return errInputPastEnd;
+  // A cut last record would read its missing ordinates as blanks, that is as zero flows.
+  if (std::fseek(file.handle, 0, SEEK_END) != 0) return errDeviceIo;
+  if (std::ftell(file.handle) < (needed - 1) * 128 + 4L * header.timeCount)
+    return errInputPastEnd;
 
   if (int status = readRecord(file, 2, record)) return status;
   for (int r = 1; r <= grids.travelCount; ++r)
