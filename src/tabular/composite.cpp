@@ -73,8 +73,7 @@ int16_t subareaHydrograph(int k, const TableTimes& times, const IaPChoice& choic
     return compositeTableFailed;
   readOrdinates(row, timeCount);
   if (choice.interpolate) {
-    const int lower =
-        tableRecordIndex(grids, times.tcIndex, choice.index - 1, times.travelIndex);
+    const int lower = tableRecordIndex(grids, times.tcIndex, choice.index - 1, times.travelIndex);
     if ((tableStatus = openHydrographTable(shared.tabRainType, lower)) != errNone)
       return compositeTableFailed;
     Array1<int16_t, 32> low{};
@@ -116,8 +115,8 @@ CompositeResult computeComposite() {
   const int timeCount = shared.hydroTimeCount;
   if (result.computeError == 0) {
     for (int t = 1; t <= timeCount; ++t) shared.hydroFlow[compositeRow][t] = 0;
-    result.trace = traceFlowPaths(count, shared.subareaName, shared.tabDownstream,
-                                  shared.tabTt, shared.computedMarks);
+    result.trace = traceFlowPaths(count, shared.subareaName, shared.tabDownstream, shared.tabTt,
+                                  shared.computedMarks);
     for (int k = 1; k <= count; ++k) {
       if (!result.trace.reachesOutlet[k]) continue;
       shared.tabTimeToOutlet[k] = result.trace.timeToOutlet[k];
@@ -131,12 +130,13 @@ CompositeResult computeComposite() {
   // Checked for every subarea before any hydrograph changes, as the errors above are.
   Array1<TableTimes, 10> times{};
   for (int k = 1; k <= count && result.computeError == 0; ++k) {
-    times[k] = selectTableTimes(shared.tabTc[k], shared.tabTimeToOutlet[k],
-                                hydrographTable.grids);
+    times[k] = selectTableTimes(shared.tabTc[k], shared.tabTimeToOutlet[k], hydrographTable.grids);
     failing = k;
     // Without rain Ia/P has no value, and a hydrograph of zeros would pass for a result.
-    if (!(shared.tabRain[k] > 0)) result.computeError = compositeNoRain;
-    else if (!times[k].inGrid) result.computeError = compositeOutsideTable;
+    if (!(shared.tabRain[k] > 0))
+      result.computeError = compositeNoRain;
+    else if (!times[k].inGrid)
+      result.computeError = compositeOutsideTable;
   }
 
   for (int k = 1; k <= count && result.computeError == 0; ++k) {
@@ -151,8 +151,10 @@ CompositeResult computeComposite() {
     result.computeError = subareaHydrograph(k, times[k], choice, tableStatus);
   }
 
-  if (result.computeError == 0) markPeaks(timeCount);
-  else result.message = compositeMessage(result.computeError, result.trace, failing, tableStatus);
+  if (result.computeError == 0)
+    markPeaks(timeCount);
+  else
+    result.message = compositeMessage(result.computeError, result.trace, failing, tableStatus);
   if (shared.storageState > 0) shared.storageState = 1;
   return result;
 }

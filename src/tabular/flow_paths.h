@@ -21,10 +21,10 @@ struct FlowTrace {
   Array1<FlowPath, 10> path;
   Array1<bool, 10> reachesOutlet{};  // the trace ended at a subarea without a downstream name
   Array1<float, 10> timeToOutlet{};  // hours, sum of the travel times below the subarea
-  Array1<bool, 10> fromTcTt{};  // a travel time below the subarea came from the TcTt routine
-  int16_t error = 0;            // 0, 1 a path of more than ten subareas, 3 a name not found
-  int16_t failingSubarea = 0;   // error 3: the last subarea whose downstream name was unknown
-  std::string missingName;      // error 3: that downstream name
+  Array1<bool, 10> fromTcTt{};       // a travel time below the subarea came from the TcTt routine
+  int16_t error = 0;                 // 0, 1 a path of more than ten subareas, 3 a name not found
+  int16_t failingSubarea = 0;        // error 3: the last subarea whose downstream name was unknown
+  std::string missingName;           // error 3: that downstream name
 };
 
 /// Traces subareas 1..count through their downstream names (compared upper-cased) to the

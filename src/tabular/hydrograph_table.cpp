@@ -97,16 +97,14 @@ int readTableHeader(RecordFile& file, TableHeader& header) {
   grids.tcCount = headerCount(record, 9, maxTableTcValues);
   header.timeCount = headerCount(record, 12, maxTableTimes);
   grids.iaPCount = headerCount(record, 15, maxTableIaPValues);
-  if (grids.travelCount == 0 || grids.tcCount == 0 || header.timeCount == 0 ||
-      grids.iaPCount == 0)
+  if (grids.travelCount == 0 || grids.tcCount == 0 || header.timeCount == 0 || grids.iaPCount == 0)
     return errTableCounts;
   const long needed =
       headerRecords + static_cast<long>(grids.tcCount) * grids.iaPCount * grids.travelCount;
   if (file.recordCount < needed) return errInputPastEnd;
   // A cut last record would read its missing ordinates as blanks, that is as zero flows.
   if (std::fseek(file.handle, 0, SEEK_END) != 0) return errDeviceIo;
-  if (std::ftell(file.handle) < (needed - 1) * 128 + 4L * header.timeCount)
-    return errInputPastEnd;
+  if (std::ftell(file.handle) < (needed - 1) * 128 + 4L * header.timeCount) return errInputPastEnd;
 
   if (int status = readRecord(file, 2, record)) return status;
   for (int r = 1; r <= grids.travelCount; ++r)
@@ -143,8 +141,8 @@ int16_t recordOrdinate(const Record& record, int t) {
 std::string tableFileName(const Record& firstRecord) {
   const std::string_view text(firstRecord.data(), firstRecord.size());
   const std::size_t comma = text.find(',');
-  std::string name = upperCased(text.substr(0, comma == std::string_view::npos ? text.size()
-                                                                               : comma + 1));
+  std::string name =
+      upperCased(text.substr(0, comma == std::string_view::npos ? text.size() : comma + 1));
   const std::size_t blank = name.find(' ');
   if (blank != std::string::npos) name.resize(blank);
   return name;

@@ -22,9 +22,9 @@ constexpr int errTableCounts = 5;
 
 /// The grids of an open table: records 2, 3 and 5, each list ascending.
 struct TableGrids {
-  int16_t travelCount = 0;  // nTt
-  int16_t tcCount = 0;      // nTc
-  int16_t iaPCount = 0;     // nIaP
+  int16_t travelCount = 0;                                 // nTt
+  int16_t tcCount = 0;                                     // nTc
+  int16_t iaPCount = 0;                                    // nIaP
   Array1<float, maxTableTravelTimes> tableTravelValues{};  // hours to the outlet
   Array1<float, maxTableTcValues> tableTcValues{};         // hours
   Array1<float, maxTableIaPValues> tableIaPValues{};       // ratios

@@ -26,8 +26,7 @@ TableTimes selectTableTimes(float tc, float timeToOutlet, const TableGrids& grid
 
   const int cNear =
       cUp > 1 && tcValue < (double{tcGrid[cUp]} + tcGrid[cUp - 1]) / 2 ? cUp - 1 : cUp;
-  const int rNear =
-      rUp > 1 && tValue < (double{ttGrid[rUp]} + ttGrid[rUp - 1]) / 2 ? rUp - 1 : rUp;
+  const int rNear = rUp > 1 && tValue < (double{ttGrid[rUp]} + ttGrid[rUp - 1]) / 2 ? rUp - 1 : rUp;
   const int cLow = cUp == 1 || tc == tcGrid[cUp] ? cUp : cUp - 1;
   const int rLow = rUp == 1 || std::fabs(tValue - ttGrid[rUp]) < travelSlack ? rUp : rUp - 1;
 

@@ -100,7 +100,8 @@ TEST_F(CompositeTest, OneSubareaAtTheOutletIsTheComposite) {
 }
 
 TEST_F(CompositeTest, ChainUsesEachSubareasTimeToOutletAndMarksTcTtTravelTimes) {
-  setSubareas({{"A", "b", 1.f, 100, .5f, .25f}, {"B", "C", 1.f, 100, .5f, .5f},
+  setSubareas({{"A", "b", 1.f, 100, .5f, .25f},
+               {"B", "C", 1.f, 100, .5f, .5f},
                {"C", "", 1.f, 100, .5f, .5f}});
   shared.computedMarks[4 * 2 - 1] = '*';  // B's travel time came from the TcTt routine
   const CompositeResult result = computeComposite();
@@ -118,7 +119,8 @@ TEST_F(CompositeTest, ChainUsesEachSubareasTimeToOutletAndMarksTcTtTravelTimes) 
 }
 
 TEST_F(CompositeTest, TimeToOutletOfExactlyThreeHoursIsAccepted) {
-  setSubareas({{"A", "B", 1.f, 100, .5f, .5f}, {"B", "C", 1.f, 100, 1.5f, 1.5f},
+  setSubareas({{"A", "B", 1.f, 100, .5f, .5f},
+               {"B", "C", 1.f, 100, 1.5f, 1.5f},
                {"C", "", 1.f, 100, 1.5f, 1.5f}});
   ASSERT_EQ(computeComposite().computeError, 0);
   EXPECT_EQ(shared.tabTimeToOutlet[1], 3.f);
@@ -227,17 +229,31 @@ TEST_F(CompositeTest, RefusedInputsLeaveTheHydrographsAndNameTheReason) {
     bool keepsTimeOfA;  // A's trace failed, so its old time to outlet stays
   };
   const Case cases[] = {
-      {"recursion", {{"A", "B"}, {"B", "a"}}, compositeRecursion,
-       " Recursion found in downstream flow path", true},
+      {"recursion",
+       {{"A", "B"}, {"B", "a"}},
+       compositeRecursion,
+       " Recursion found in downstream flow path",
+       true},
       {"3.01 hours to the outlet",
        {{"A", "B"}, {"B", "C", 1.f, 100, 1.5f, 1.5f}, {"C", "", 1.f, 100, 1.51f, 1.51f}},
-       compositeTooFar, " Subarea travel time(s) exceed maximum of 3 hrs", false},
-      {"unknown downstream", {{"A", "X"}, {"B"}}, compositeUnknownDownstream,
-       " Downstream area X for subarea A not found", true},
-      {"rain of 0", {{"A"}, {"B", "", 1.f, 80, .5f, 0.f, 0.f}}, compositeNoRain,
-       " Subarea B rainfall must be greater than 0", false},
-      {"Tc above the table", {{"A"}, {"B", "", 1.f, 80, 2.5f}}, compositeOutsideTable,
-       " Tc/Tt of subarea B beyond hydrograph table", false},
+       compositeTooFar,
+       " Subarea travel time(s) exceed maximum of 3 hrs",
+       false},
+      {"unknown downstream",
+       {{"A", "X"}, {"B"}},
+       compositeUnknownDownstream,
+       " Downstream area X for subarea A not found",
+       true},
+      {"rain of 0",
+       {{"A"}, {"B", "", 1.f, 80, .5f, 0.f, 0.f}},
+       compositeNoRain,
+       " Subarea B rainfall must be greater than 0",
+       false},
+      {"Tc above the table",
+       {{"A"}, {"B", "", 1.f, 80, 2.5f}},
+       compositeOutsideTable,
+       " Tc/Tt of subarea B beyond hydrograph table",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -159,14 +159,13 @@ TEST_F(HydrographTableTest, MalformedFilesAreRefusedWithTheTroubleMessage) {
       {"blank Tc count", setField(9, "  "), errTableCounts},
       {"letter as a count", setField(6, " x"), errTableCounts},
       {"count with a letter behind", setField(15, "3x"), errTableCounts},
-      {"last hydrograph missing",
-       [](std::vector<std::string>& records) { records.pop_back(); }, errInputPastEnd},
+      {"last hydrograph missing", [](std::vector<std::string>& records) { records.pop_back(); },
+       errInputPastEnd},
       {"last hydrograph cut inside its ordinates",
        [](std::vector<std::string>& records) { records.back().resize(20); }, errInputPastEnd},
       {"header only", [](std::vector<std::string>& records) { records.resize(5); },
        errInputPastEnd},
-      {"empty file", [](std::vector<std::string>& records) { records.clear(); },
-       errInputPastEnd},
+      {"empty file", [](std::vector<std::string>& records) { records.clear(); }, errInputPastEnd},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -203,8 +202,8 @@ TEST(RecordOrdinate, ReadsFourColumnsAsTheLeadingNumberRoundedHalfToEven) {
     int16_t value;
   };
   const Case cases[] = {
-      {"  12", 12}, {"12.5", 12}, {"13.5", 14}, {"    ", 0},  {"7x 9", 7},
-      {"-3  ", -3}, {"9999", 9999}, {" .6 ", 1}, {"1.2.", 1}, {"ab12", 0},
+      {"  12", 12}, {"12.5", 12},   {"13.5", 14}, {"    ", 0}, {"7x 9", 7},
+      {"-3  ", -3}, {"9999", 9999}, {" .6 ", 1},  {"1.2.", 1}, {"ab12", 0},
   };
   for (const Case& c : cases) {
     Record record;
@@ -220,8 +219,8 @@ TEST_F(HydrographTableTest, NameIsTextUpToTheFirstCommaOrBeforeItsFirstBlank) {
     const char* name;
   };
   const Case cases[] = {
-      {"II  , 4, 3, 6, 3", "II"}, {"ii,4", "II,"},    {"USER, 4", "USER,"},
-      {"A B,", "A"},              {"IA   4, 3", "IA"}, {" II,", ""},
+      {"II  , 4, 3, 6, 3", "II"}, {"ii,4", "II,"}, {"USER, 4", "USER,"}, {"A B,", "A"},
+      {"IA   4, 3", "IA"},        {" II,", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(tableFileName(recordOf(c.record)), c.name) << c.record;
 }

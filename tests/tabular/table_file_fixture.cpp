@@ -58,8 +58,8 @@ std::vector<std::string> tableRecords(const TableFileSpec& spec) {
   records.push_back(times);
   records.push_back(listRecord(spec.iaPValues, spec.separator));
 
-  const int count = static_cast<int>(spec.tcValues.size() * spec.iaPValues.size() *
-                                     spec.travelTimes.size());
+  const int count =
+      static_cast<int>(spec.tcValues.size() * spec.iaPValues.size() * spec.travelTimes.size());
   for (int index = 1; index <= count; ++index) {
     std::string record(128, ' ');
     for (std::size_t t = 0; t < spec.times.size(); ++t) {

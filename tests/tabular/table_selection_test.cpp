@@ -38,6 +38,7 @@ TEST(SelectTableTimes, NearestGridValuesOrTheCloserCrossCombination) {
       {"lower Tc with upper travel time is closer", .41f, .21f, .3f, .3f},
       {"travel time within .005 h of a grid value", .5f, .204f, .5f, .2f},
       {"travel time just past the slack", .5f, .206f, .5f, .2f},
+      {"no lower travel time just below a grid value", .87f, .498f, .75f, .5f},
       {"last Tc and travel time", 2.f, 3.004f, 2.f, 3.f},
   };
   for (const Case& c : cases) {
