@@ -154,8 +154,7 @@ std::string formatPictureText(std::string_view picture, const std::vector<Pictur
     size_t i = 0;
     while (i < picture.size()) {
       char c = picture[i];
-      bool numberStart =
-          c == '#' || (c == '.' && i + 1 < picture.size() && picture[i + 1] == '#');
+      bool numberStart = c == '#' || (c == '.' && i + 1 < picture.size() && picture[i + 1] == '#');
       if (!numberStart && c != '&') {
         out += c;
         ++i;

@@ -43,8 +43,8 @@ std::string computeStorage(const StorageCoefficients& table) {
     x = static_cast<double>(shared.storagePeakOutflow) / shared.storagePeakInflow;
     double ratio = storageRatio(table, type, x);
     shared.storageResultInches = static_cast<float>(shared.storageRunoff * ratio);
-    shared.storageResultAcreFeet =
-        static_cast<float>(static_cast<double>(shared.storageResultInches) * shared.storageArea / 12);
+    shared.storageResultAcreFeet = static_cast<float>(
+        static_cast<double>(shared.storageResultInches) * shared.storageArea / 12);
   } else if (shared.storageRoutingMode == 2 || shared.storageRoutingMode == 3) {
     shared.storageResultInches = shared.storageVolumeInches;
     // Without runoff there is no Vs/Vr to solve for.

@@ -101,9 +101,9 @@ float computeSegmentTime(int s, int k) {
       break;
     case 3: {
       int c = channelSlot(k);
-      time = channelFlowTime(length, slope, leadingNumber(codeText),
-                             leadingNumber(shared.chanArea[c][s]), leadingNumber(shared.chanWp[c][s]),
-                             leadingNumber(shared.chanVelocity[c][s]));
+      time = channelFlowTime(
+          length, slope, leadingNumber(codeText), leadingNumber(shared.chanArea[c][s]),
+          leadingNumber(shared.chanWp[c][s]), leadingNumber(shared.chanVelocity[c][s]));
       break;
     }
     default:

@@ -33,10 +33,12 @@ std::vector<std::string> computeTcTotal(int s) {
   std::vector<std::string> warnings;
   if (shared.graphicState > 0) {
     shared.graphicState = 1;
-    if (tc > 10) warnings.push_back("1Warning!!  A Tc value > ten will not be transferred to GRAPHIC ");
+    if (tc > 10)
+      warnings.push_back("1Warning!!  A Tc value > ten will not be transferred to GRAPHIC ");
   } else if (shared.tabularState > 0) {
     shared.tabularState = 1;
-    if (tc > 2) warnings.push_back("1Warning!!  A Tc value > 2 will not be transferred to TABULAR ");
+    if (tc > 2)
+      warnings.push_back("1Warning!!  A Tc value > 2 will not be transferred to TABULAR ");
   }
   if (shared.subareaTt[s] > 0 && tc < shared.subareaTt[s]) {
     warnings.push_back("1Warning!!  Subarea Tc is less than subarea Tt ");

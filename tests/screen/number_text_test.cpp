@@ -81,8 +81,8 @@ TEST(NumberText, NumericPicturesRoundAndAlignRight) {
       {"#.###", 0.0015625, "0.002"},
       {".##", 0.5, ".50"},
       {"##.##", -0.5, "-0.50"},
-      {"#.##", -0.5, "-.50"},       // the sign takes the place of the zero
-      {"#.##", -0.001, "0.00"},     // no "-0.00"
+      {"#.##", -0.5, "-.50"},    // the sign takes the place of the zero
+      {"#.##", -0.001, "0.00"},  // no "-0.00"
       {"#####", 123456.0, "%123456"},
       {"##.##", 123.456, "%123.46"},
       {"#.##", 9.999, "%10.00"},  // rounding makes it too wide
@@ -101,9 +101,10 @@ TEST(NumberText, PicturesWithTextItemsAndSeveralFields) {
   EXPECT_EQ(formatPictureText("&####.##&", {std::string(" "), 0.786, std::string(" ")}),
             "    0.79 ");
   EXPECT_EQ(formatPictureText("##.#  #####", {12.3, 456.0}), "12.3    456");
-  EXPECT_EQ(formatPictureText("    Detention Basin Storage Volume: ##.## inches or ####.# acre feet",
-                              {0.786, 41.9}),
-            "    Detention Basin Storage Volume:  0.79 inches or   41.9 acre feet");
+  EXPECT_EQ(
+      formatPictureText("    Detention Basin Storage Volume: ##.## inches or ####.# acre feet",
+                        {0.786, 41.9}),
+      "    Detention Basin Storage Volume:  0.79 inches or   41.9 acre feet");
   // A literal "%" and "|" are copied; "." without a digit position after it is text.
   EXPECT_EQ(formatPictureText("&   #.#% Ponds Used   |", {std::string("| "), 2.0}),
             "|    2.0% Ponds Used   |");
@@ -120,10 +121,11 @@ TEST(NumberText, ToInt16RoundsHalvesToEvenAndSaturates) {
     int16_t result;
   };
   const Case cases[] = {
-      {0.5, 0},         {1.5, 2},       {2.5, 2},         {-0.5, 0},       {-1.5, -2},
-      {-2.5, -2},       {2.4999, 2},    {2.5001, 3},      {75.5, 76},      {76.5, 76},
-      {32767.0, 32767}, {40000.0, 32767}, {-32768.0, -32768}, {-1e9, -32768},
-      {std::numeric_limits<double>::quiet_NaN(), 0},
+      {0.5, 0},           {1.5, 2},         {2.5, 2},
+      {-0.5, 0},          {-1.5, -2},       {-2.5, -2},
+      {2.4999, 2},        {2.5001, 3},      {75.5, 76},
+      {76.5, 76},         {32767.0, 32767}, {40000.0, 32767},
+      {-32768.0, -32768}, {-1e9, -32768},   {std::numeric_limits<double>::quiet_NaN(), 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(toInt16(c.value), c.result) << c.value;
@@ -146,11 +148,25 @@ TEST(NumberText, LeadingNumberOfTypedTexts) {
     float value;
   };
   const Case cases[] = {
-      {"", 0.0f},          {"abc", 0.0f},       {".", 0.0f},         {"-", 0.0f},
-      {"10.", 10.0f},      {".5", 0.5f},        {"1.2.3", 1.2f},     {"2.45", 2.45f},
-      {"  300", 300.0f},   {"-.5", -0.5f},      {"+2", 2.0f},        {"12ft", 12.0f},
-      {"1E-05", 1e-5f},    {"1e-07", 1e-7f},    {"2E", 2.0f},        {"2.5E+2x", 250.0f},
-      {"1 2", 1.0f},       {"0100", 100.0f},    {"1E999", std::numeric_limits<float>::max()},
+      {"", 0.0f},
+      {"abc", 0.0f},
+      {".", 0.0f},
+      {"-", 0.0f},
+      {"10.", 10.0f},
+      {".5", 0.5f},
+      {"1.2.3", 1.2f},
+      {"2.45", 2.45f},
+      {"  300", 300.0f},
+      {"-.5", -0.5f},
+      {"+2", 2.0f},
+      {"12ft", 12.0f},
+      {"1E-05", 1e-5f},
+      {"1e-07", 1e-7f},
+      {"2E", 2.0f},
+      {"2.5E+2x", 250.0f},
+      {"1 2", 1.0f},
+      {"0100", 100.0f},
+      {"1E999", std::numeric_limits<float>::max()},
       {"1E-999", 0.0f},
   };
   for (const Case& c : cases) {

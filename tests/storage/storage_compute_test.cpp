@@ -64,9 +64,9 @@ TEST_F(StorageCompute, RatioLimitsBelongToTheRange) {
     bool accepted;
   };
   const Case cases[] = {
-      {100, 10, true},  {100, 80, true},   {100, 9, false}, {100, 81, false},
-      {33, 26.4f, true},  // 26.4 / 33 is .8 as typed, 0.8000000058 in double
-      {30, 3, true},      {100, 100, false}, {100, 0, false},
+      {100, 10, true},  {100, 80, true},   {100, 9, false},
+      {100, 81, false}, {33, 26.4f, true},  // 26.4 / 33 is .8 as typed, 0.8000000058 in double
+      {30, 3, true},    {100, 100, false}, {100, 0, false},
   };
   for (int type : {1, 3}) {
     shared.storageTypeIndex = static_cast<int16_t>(type);
@@ -85,7 +85,7 @@ TEST_F(StorageCompute, StorageOfTheLowRatioSolvesJustBelowItAndIsRefused) {
   EXPECT_LT(shared.storageResultOutflow, 10.0f);  // stored, though not to be shown
   ASSERT_EQ(givenOutflow(80), "");
   EXPECT_EQ(givenStorage(shared.storageResultInches * 1.001f), "") << "a little more storage";
-  EXPECT_EQ(givenStorage(0), outOfRange);                    // ratio above .8
+  EXPECT_EQ(givenStorage(0), outOfRange);                     // ratio above .8
   EXPECT_EQ(givenStorage(shared.storageRunoff), outOfRange);  // ratio below 0
   shared.storageRoutingMode = 3;  // acre-feet given, inches derived by the screen
   shared.storageVolumeInches = 0.786313f;

@@ -36,15 +36,10 @@ TEST_F(StorageCurveTable, BuiltInCurvesAtTheWorkedPoints) {
     double ratio;
   };
   const Case cases[] = {
-      {3, 0.4, 0.320944},  // .682 - 1.43 (.4) + 1.64 (.16) - .804 (.064)
-      {4, 0.4, 0.320944},
-      {1, 0.5, 0.17875},   // .660 - 1.76 (.5) + 1.96 (.25) - .730 (.125)
-      {2, 0.5, 0.17875},
-      {1, 0.8, 0.13264},
-      {3, 0.8, 0.175952},
-      {1, 0.1, 0.50287},
-      {3, 0.1, 0.554596},
-      {3, 0.0, 0.682},
+      {3, 0.4, 0.320944},                     // .682 - 1.43 (.4) + 1.64 (.16) - .804 (.064)
+      {4, 0.4, 0.320944}, {1, 0.5, 0.17875},  // .660 - 1.76 (.5) + 1.96 (.25) - .730 (.125)
+      {2, 0.5, 0.17875},  {1, 0.8, 0.13264},  {3, 0.8, 0.175952},
+      {1, 0.1, 0.50287},  {3, 0.1, 0.554596}, {3, 0.0, 0.682},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(storageRatio(table, c.type, c.x), c.ratio, 2e-6) << c.type << " " << c.x;
@@ -125,9 +120,9 @@ TEST_F(StorageCurveTable, UserCurvesWithoutAClosedFormAreNotSolved) {
     double r;
   };
   const Case cases[] = {
-      {"QUAD,.7,-1.5,1.7,0\n", 0.3},   // c3 = 0: not a cubic
-      {"THRE,0,-1,0,1\n", 0.0},        // x^3 - x = 0 has three real roots
-      {"NEGB,0,3,0,-1\n", 4.0},        // one real root, but R + sqrt(D) < 0
+      {"QUAD,.7,-1.5,1.7,0\n", 0.3},  // c3 = 0: not a cubic
+      {"THRE,0,-1,0,1\n", 0.0},       // x^3 - x = 0 has three real roots
+      {"NEGB,0,3,0,-1\n", 4.0},       // one real root, but R + sqrt(D) < 0
   };
   for (const Case& c : cases) {
     drives[0].write("VOLUME.RF", c.file);

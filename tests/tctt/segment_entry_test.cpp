@@ -67,12 +67,12 @@ TEST_F(TcTtEntry, FieldChecksRefuseOrWarnWithTheirMessages) {
       {5, fieldCode, ".2", false, ""},
       {5, fieldCode, ".21", false, "1MANNING's n value is higher than would normally be expected "},
       {1, fieldCode, "J", false, ""},
-      {5, fieldArea, "10", false, ""},   // 10 / 8
+      {5, fieldArea, "10", false, ""},  // 10 / 8
       {5, fieldArea, "1.9", false, "1Area and Wp relationship is outside what is normal "},
       {5, fieldArea, "2", false, ""},    // exactly 0.25
       {5, fieldArea, "160", false, ""},  // exactly 20
       {5, fieldArea, "161", false, "1Area and Wp relationship is outside what is normal "},
-      {6, fieldArea, "1", false, ""},    // slot 2 has no perimeter yet
+      {6, fieldArea, "1", false, ""},  // slot 2 has no perimeter yet
       {9, fieldWettedPerimeter, "50", false,
        "1Area and Wp relationship is outside what is normal "},  // slot 3: 10 / 50
       {10, fieldWettedPerimeter, "50", false, ""},
@@ -256,9 +256,9 @@ TEST_F(TcTtEntry, WarningsOfTheCheckComeBeforeThoseOfTheTotal) {
   acceptSegmentField(1, 3, fieldCode, "U");
   SegmentEntryResult result = acceptSegmentField(1, 3, fieldLength, "15000");
   EXPECT_FALSE(result.refused);
-  EXPECT_EQ(result.messages,
-            (Messages{"1Warning - length value appears long for Shallow Concentrated flow ",
-                      tcOverTwo}));
+  EXPECT_EQ(
+      result.messages,
+      (Messages{"1Warning - length value appears long for Shallow Concentrated flow ", tcOverTwo}));
   EXPECT_EQ(shared.segLength[3][1], "15000");
   EXPECT_FLOAT_EQ(shared.subareaTc[1], 2.58f);
 }

@@ -10,11 +10,11 @@
 namespace {
 
 // Expected times worked out by hand from the equations (hours).
-constexpr double sheetF100 = 0.30006;      // code F, 100 ft, S .01, P 3.5 in
-constexpr double unpaved1000 = 0.172164;   // 1000 ft at S .01
+constexpr double sheetF100 = 0.30006;     // code F, 100 ft, S .01, P 3.5 in
+constexpr double unpaved1000 = 0.172164;  // 1000 ft at S .01
 constexpr double paved1000 = 0.136646;
-constexpr double channel1000 = 0.113607;   // A 10, Wp 8, S .005, n .05: V = 2.44509 ft/s
-constexpr double velocity3 = 0.0925926;    // 1000 ft at 3 ft/s
+constexpr double channel1000 = 0.113607;  // A 10, Wp 8, S .005, n .05: V = 2.44509 ft/s
+constexpr double velocity3 = 0.0925926;   // 1000 ft at 3 ft/s
 
 TEST(SegmentTime, EquationsGiveTheWorkedTimes) {
   EXPECT_NEAR(sheetFlowTime("F", 100, 0.01f, 3.5f), sheetF100, 5e-5);
