@@ -82,11 +82,43 @@ std::string fractionPart(const Decimal& d, int decimals) {
   return fraction;
 }
 
+// Plain number text with at most `significant` digits; the fixed form is used while
+// it needs no more than that many digits before or after the point.
+std::string plainText(double value, int significant) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
+  Decimal d = decimalOf(value, significant);
+  if (d.digits.empty()) return "0";
+  std::string text = d.negative ? "-" : "";
+  int count = static_cast<int>(d.digits.size());
+  int afterPoint = std::max(0, count - d.point);
+  if (d.point <= significant && afterPoint <= significant) {
+    if (d.point <= 0) {
+      text += "." + std::string(static_cast<size_t>(-d.point), '0') + d.digits;
+    } else if (d.point >= count) {
+      text += wholePart(d);
+    } else {
+      text += d.digits.substr(0, static_cast<size_t>(d.point)) + "." +
+              d.digits.substr(static_cast<size_t>(d.point));
+    }
+    return text;
+  }
+  int exponent = d.point - 1;
+  text += d.digits.substr(0, 1);
+  if (count > 1) text += "." + d.digits.substr(1);
+  text += exponent < 0 ? "E-" : "E+";
+  int magnitude = std::abs(exponent);
+  if (magnitude < 10) text += '0';
+  text += std::to_string(magnitude);
+  return text;
+}
+
 // One numeric field of a picture: `whole` digit positions before the point and
 // `decimals` after it (a point is shown when hasPoint).
 std::string numericField(double value, int whole, bool hasPoint, int decimals) {
   // Stored values are singles: their 7-digit decimal form is what gets rounded, so
   // 1.005 shows as 1.01 and not as the 1.00 of its binary value.
+  if (!std::isfinite(value)) return "%" + plainText(value, 7);  // never a made-up digit
   Decimal d = decimalOf(value, 7);
   roundDecimals(d, hasPoint ? decimals : 0);
   bool negative = d.negative && !d.digits.empty();  // no "-0.00"
@@ -107,34 +139,9 @@ std::string itemAsText(const PictureItem& item) {
 
 }  // namespace
 
-std::string numberText(float value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
-  Decimal d = decimalOf(value, 7);
-  if (d.digits.empty()) return "0";
-  std::string text = d.negative ? "-" : "";
-  int count = static_cast<int>(d.digits.size());
-  int afterPoint = std::max(0, count - d.point);
-  if (d.point <= 7 && afterPoint <= 7) {
-    if (d.point <= 0) {
-      text += "." + std::string(static_cast<size_t>(-d.point), '0') + d.digits;
-    } else if (d.point >= count) {
-      text += wholePart(d);
-    } else {
-      text += d.digits.substr(0, static_cast<size_t>(d.point)) + "." +
-              d.digits.substr(static_cast<size_t>(d.point));
-    }
-    return text;
-  }
-  int exponent = d.point - 1;
-  text += d.digits.substr(0, 1);
-  if (count > 1) text += "." + d.digits.substr(1);
-  text += exponent < 0 ? "E-" : "E+";
-  int magnitude = std::abs(exponent);
-  if (magnitude < 10) text += '0';
-  text += std::to_string(magnitude);
-  return text;
-}
+std::string numberText(float value) { return plainText(value, 7); }
+
+std::string doubleNumberText(double value) { return plainText(value, 16); }
 
 std::string printedNumber(float value) {
   std::string text = numberText(value);

@@ -49,6 +49,26 @@ TEST(NumberText, PlainTextOfSingles) {
   }
 }
 
+TEST(NumberText, DoubleTextHasSixteenDigits) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {100.0 / 640.0, ".15625"},
+      {1.23 * 640, "787.2"},  // 787.19999999999993 in binary
+      {0.1, ".1"},
+      {1.0 / 3.0, ".3333333333333333"},
+      {-2.5, "-2.5"},
+      {1e16, "1E+16"},
+      {1234567890123456.0, "1234567890123456"},
+      {1.2e-5, ".000012"},
+      {1.25e-17, "1.25E-17"},
+      {1e100, "1E+100"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(doubleNumberText(c.value), c.text) << c.value;
+}
+
 TEST(NumberText, PrintedNumberHasSignPositionAndTrailingBlank) {
   EXPECT_EQ(printedNumber(31.0f), " 31 ");
   EXPECT_EQ(printedNumber(0.0f), " 0 ");
@@ -89,6 +109,8 @@ TEST(NumberText, NumericPicturesRoundAndAlignRight) {
       {".##", 1.5, "%1.50"},
       {"#####", -12345.0, "%-12345"},
       {"    Runoff: ####.# inches", 1.75, "    Runoff:    1.8 inches"},
+      {"##.##", std::numeric_limits<double>::quiet_NaN(), "%NaN"},
+      {"#####", std::numeric_limits<double>::infinity(), "%Inf"},
   };
   for (const PictureCase& c : cases) {
     EXPECT_EQ(formatPicture(c.picture, c.value), c.text) << c.picture << " " << c.value;
