@@ -9,11 +9,11 @@ namespace {
 
 constexpr std::string_view entryIgnoredSuffix = " - entry ignored ";
 
-FieldCheck refusal(std::string_view text) {
+SegmentCheck refusal(std::string_view text) {
   return {true, std::string(text) + std::string(entryIgnoredSuffix)};
 }
 
-FieldCheck warning(std::string_view text) { return {false, std::string(text)}; }
+SegmentCheck warning(std::string_view text) { return {false, std::string(text)}; }
 
 // The total a segment belongs to is recomputed after its time changed; a time of 0
 // only matters when the total was above 0.
@@ -27,15 +27,15 @@ void updateTotal(int s, int k, float time, std::vector<std::string>& messages) {
 
 }  // namespace
 
-FieldCheck checkRain2yr(std::string_view text) {
+SegmentCheck checkRain2yr(std::string_view text) {
   if (leadingNumber(text) > 12) return refusal(" 2yr 24 hour rain is > 12 inches");
   return {};
 }
 
-FieldCheck checkSegmentField(int s, int k, int field, std::string_view text) {
+SegmentCheck checkSegmentField(int s, int k, int field, std::string_view text) {
   float value = leadingNumber(text);
   int kind = segmentKind(k);
-  if (field == fieldLength) {
+  if (field == segFieldLength) {
     if (kind == 1 && value + leadingNumber(shared.segLength[3 - k][s]) > 300) {
       return refusal(" Total Sheet Flow length  > 300 feet");
     }
@@ -44,7 +44,7 @@ FieldCheck checkSegmentField(int s, int k, int field, std::string_view text) {
     }
     return {};
   }
-  if (field == fieldSlope) {
+  if (field == segFieldSlope) {
     if (text.empty()) return {};
     if (kind == 2 && (value > 0.5f || value < 0.005f)) {
       return warning("1Slope outside Fig 3.1 range of .005 to .5 - velocity extrapolated ");
@@ -56,12 +56,12 @@ FieldCheck checkSegmentField(int s, int k, int field, std::string_view text) {
   }
   if (kind != 3) return {};
   int c = channelSlot(k);
-  if (field == fieldCode && value > 0.2f) {
+  if (field == segFieldCode && value > 0.2f) {
     return warning("1MANNING's n value is higher than would normally be expected ");
   }
-  if (field == fieldArea || field == fieldWettedPerimeter) {
-    float area = field == fieldArea ? value : leadingNumber(shared.chanArea[c][s]);
-    float wp = field == fieldWettedPerimeter ? value : leadingNumber(shared.chanWp[c][s]);
+  if (field == segFieldArea || field == segFieldWp) {
+    float area = field == segFieldArea ? value : leadingNumber(shared.chanArea[c][s]);
+    float wp = field == segFieldWp ? value : leadingNumber(shared.chanWp[c][s]);
     if (area > 0 && wp > 0 && (area / wp < 0.25f || area / wp > 20)) {
       return warning("1Area and Wp relationship is outside what is normal ");
     }
@@ -71,7 +71,7 @@ FieldCheck checkSegmentField(int s, int k, int field, std::string_view text) {
 
 SegmentEntryResult acceptRain2yr(int s, std::string_view text) {
   SegmentEntryResult result;
-  FieldCheck check = checkRain2yr(text);
+  SegmentCheck check = checkRain2yr(text);
   if (!check.message.empty()) result.messages.push_back(check.message);
   if (check.refused) {
     result.refused = true;
@@ -92,7 +92,7 @@ SegmentEntryResult acceptRain2yr(int s, std::string_view text) {
 
 SegmentEntryResult acceptSegmentField(int s, int k, int field, std::string_view text) {
   SegmentEntryResult result;
-  FieldCheck check = checkSegmentField(s, k, field, text);
+  SegmentCheck check = checkSegmentField(s, k, field, text);
   if (!check.message.empty()) result.messages.push_back(check.message);
   if (check.refused) {
     result.refused = true;
@@ -101,35 +101,35 @@ SegmentEntryResult acceptSegmentField(int s, int k, int field, std::string_view 
   int c = channelSlot(k);
   std::string value(text);
   switch (field) {
-    case fieldLength:
+    case segFieldLength:
       shared.segLength[k][s] = value;
       break;
-    case fieldSlope:
+    case segFieldSlope:
       shared.segSlope[k][s] = value;
       break;
-    case fieldCode:
+    case segFieldCode:
       shared.segCode[k][s] = value;
       break;
-    case fieldArea:
+    case segFieldArea:
       if (c > 0) shared.chanArea[c][s] = value;
       break;
-    case fieldWettedPerimeter:
+    case segFieldWp:
       if (c > 0) shared.chanWp[c][s] = value;
       break;
-    case fieldVelocity:
+    case segFieldVelocity:
       if (c > 0) shared.chanVelocity[c][s] = value;
       break;
     default:
       break;
   }
   // A channel line keeps only the inputs of one way of computing its velocity.
-  if (c > 0 && field == fieldVelocity) {
+  if (c > 0 && field == segFieldVelocity) {
     shared.segSlope[k][s].clear();
     shared.segCode[k][s].clear();
     shared.chanArea[c][s].clear();
     shared.chanWp[c][s].clear();
     result.channelInputsCleared = true;
-  } else if (c > 0 && field >= fieldSlope && field <= fieldWettedPerimeter) {
+  } else if (c > 0 && field >= segFieldSlope && field <= segFieldWp) {
     shared.chanVelocity[c][s].clear();
     result.velocityCleared = true;
   }

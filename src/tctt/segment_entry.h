@@ -9,26 +9,26 @@
 
 /// Place of a value in its segment's line.
 enum SegmentField {
-  fieldLength = 1,
-  fieldSlope = 2,
-  fieldCode = 3,  // surface code, or Manning's n on a channel line
-  fieldArea = 4,
-  fieldWettedPerimeter = 5,
-  fieldVelocity = 6,
+  segFieldLength = 1,
+  segFieldSlope = 2,
+  segFieldCode = 3,  // surface code, or Manning's n on a channel line
+  segFieldArea = 4,
+  segFieldWp = 5,
+  segFieldVelocity = 6,
 };
 
 /// Result of a check: refused (nothing may be stored) or not, and the message to show
 /// ("" for none; a warning begins with "1").
-struct FieldCheck {
+struct SegmentCheck {
   bool refused = false;
   std::string message;
 };
 
 /// Check of a typed 2-year 24-hour rainfall (inches): above 12 is refused.
-FieldCheck checkRain2yr(std::string_view text);
+SegmentCheck checkRain2yr(std::string_view text);
 /// Check of a typed value at `field` of segment k of subarea s against the limits of
 /// its kind; reads the other sheet length and the channel's area or Wp from `shared`.
-FieldCheck checkSegmentField(int s, int k, int field, std::string_view text);
+SegmentCheck checkSegmentField(int s, int k, int field, std::string_view text);
 
 /// What accepting a typed value did.
 struct SegmentEntryResult {

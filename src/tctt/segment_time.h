@@ -8,9 +8,6 @@
 // shallow concentrated flow (3, 4, 7, 8) and open channel (5, 6, 9, 10).
 // Times are hours; 0 means the segment cannot be computed from its inputs.
 
-constexpr int segmentCount = 10;
-constexpr int tcSubareaCount = 10;
-
 /// Kind of segment k: 1 sheet, 2 shallow concentrated, 3 open channel; 0 outside 1..10.
 int segmentKind(int k);
 /// Channel slot (1..4) of channel segment k (5, 6, 9, 10); 0 for other segments.

@@ -25,9 +25,9 @@ class TcTtEntry : public testing::Test {
   // Types a whole sheet line: code F, 100 ft, S .01, 3.5 in (about 0.30 h).
   void typeSheetLine(int s, int k) {
     acceptRain2yr(s, "3.5");
-    acceptSegmentField(s, k, fieldLength, "100");
-    acceptSegmentField(s, k, fieldSlope, ".01");
-    acceptSegmentField(s, k, fieldCode, "F");
+    acceptSegmentField(s, k, segFieldLength, "100");
+    acceptSegmentField(s, k, segFieldSlope, ".01");
+    acceptSegmentField(s, k, segFieldCode, "F");
   }
   char mark(int position) const { return shared.computedMarks.at(position - 1); }
 };
@@ -44,42 +44,43 @@ TEST_F(TcTtEntry, FieldChecksRefuseOrWarnWithTheirMessages) {
     const char* message;
   };
   const Case cases[] = {
-      {1, fieldLength, "100", false, ""},  // 200 + 100 = 300 is allowed
-      {1, fieldLength, "101", true, " Total Sheet Flow length  > 300 feet - entry ignored "},
-      {2, fieldLength, "300", false, ""},  // the other sheet length is still empty
-      {3, fieldLength, "1000", false, ""},
-      {3, fieldLength, "1001", false,
+      {1, segFieldLength, "100", false, ""},  // 200 + 100 = 300 is allowed
+      {1, segFieldLength, "101", true, " Total Sheet Flow length  > 300 feet - entry ignored "},
+      {2, segFieldLength, "300", false, ""},  // the other sheet length is still empty
+      {3, segFieldLength, "1000", false, ""},
+      {3, segFieldLength, "1001", false,
        "1Warning - length value appears long for Shallow Concentrated flow "},
-      {8, fieldLength, "1500", false,
+      {8, segFieldLength, "1500", false,
        "1Warning - length value appears long for Shallow Concentrated flow "},
-      {5, fieldLength, "5000", false, ""},
-      {4, fieldSlope, "", false, ""},
-      {4, fieldSlope, ".005", false, ""},
-      {4, fieldSlope, ".5", false, ""},
-      {4, fieldSlope, ".004", false,
+      {5, segFieldLength, "5000", false, ""},
+      {4, segFieldSlope, "", false, ""},
+      {4, segFieldSlope, ".005", false, ""},
+      {4, segFieldSlope, ".5", false, ""},
+      {4, segFieldSlope, ".004", false,
        "1Slope outside Fig 3.1 range of .005 to .5 - velocity extrapolated "},
-      {7, fieldSlope, ".6", false,
+      {7, segFieldSlope, ".6", false,
        "1Slope outside Fig 3.1 range of .005 to .5 - velocity extrapolated "},
-      {1, fieldSlope, "1", false, ""},
-      {1, fieldSlope, "1.1", false, "1Slope value is higher than would normally be expected "},
-      {9, fieldSlope, "2", false, "1Slope value is higher than would normally be expected "},
-      {1, fieldSlope, "", false, ""},
-      {5, fieldCode, ".2", false, ""},
-      {5, fieldCode, ".21", false, "1MANNING's n value is higher than would normally be expected "},
-      {1, fieldCode, "J", false, ""},
-      {5, fieldArea, "10", false, ""},  // 10 / 8
-      {5, fieldArea, "1.9", false, "1Area and Wp relationship is outside what is normal "},
-      {5, fieldArea, "2", false, ""},    // exactly 0.25
-      {5, fieldArea, "160", false, ""},  // exactly 20
-      {5, fieldArea, "161", false, "1Area and Wp relationship is outside what is normal "},
-      {6, fieldArea, "1", false, ""},  // slot 2 has no perimeter yet
-      {9, fieldWettedPerimeter, "50", false,
+      {1, segFieldSlope, "1", false, ""},
+      {1, segFieldSlope, "1.1", false, "1Slope value is higher than would normally be expected "},
+      {9, segFieldSlope, "2", false, "1Slope value is higher than would normally be expected "},
+      {1, segFieldSlope, "", false, ""},
+      {5, segFieldCode, ".2", false, ""},
+      {5, segFieldCode, ".21", false,
+       "1MANNING's n value is higher than would normally be expected "},
+      {1, segFieldCode, "J", false, ""},
+      {5, segFieldArea, "10", false, ""},  // 10 / 8
+      {5, segFieldArea, "1.9", false, "1Area and Wp relationship is outside what is normal "},
+      {5, segFieldArea, "2", false, ""},    // exactly 0.25
+      {5, segFieldArea, "160", false, ""},  // exactly 20
+      {5, segFieldArea, "161", false, "1Area and Wp relationship is outside what is normal "},
+      {6, segFieldArea, "1", false, ""},  // slot 2 has no perimeter yet
+      {9, segFieldWp, "50", false,
        "1Area and Wp relationship is outside what is normal "},  // slot 3: 10 / 50
-      {10, fieldWettedPerimeter, "50", false, ""},
-      {5, fieldVelocity, "30", false, ""},
+      {10, segFieldWp, "50", false, ""},
+      {5, segFieldVelocity, "30", false, ""},
   };
   for (const Case& c : cases) {
-    FieldCheck check = checkSegmentField(1, c.k, c.field, c.text);
+    SegmentCheck check = checkSegmentField(1, c.k, c.field, c.text);
     EXPECT_EQ(check.refused, c.refused) << c.k << "/" << c.field << " " << c.text;
     EXPECT_EQ(check.message, c.message) << c.k << "/" << c.field << " " << c.text;
   }
@@ -89,9 +90,9 @@ TEST_F(TcTtEntry, FieldChecksRefuseOrWarnWithTheirMessages) {
 }
 
 TEST_F(TcTtEntry, RefusedValuesAreNotStoredAndSheetLimitCountsBothSegments) {
-  acceptSegmentField(1, 1, fieldLength, "200");
-  EXPECT_FALSE(acceptSegmentField(1, 2, fieldLength, "100").refused);
-  SegmentEntryResult refused = acceptSegmentField(1, 2, fieldLength, "101");
+  acceptSegmentField(1, 1, segFieldLength, "200");
+  EXPECT_FALSE(acceptSegmentField(1, 2, segFieldLength, "100").refused);
+  SegmentEntryResult refused = acceptSegmentField(1, 2, segFieldLength, "101");
   EXPECT_TRUE(refused.refused);
   EXPECT_EQ(refused.messages, Messages{" Total Sheet Flow length  > 300 feet - entry ignored "});
   EXPECT_EQ(shared.segLength[2][1], "100");
@@ -193,16 +194,16 @@ TEST_F(TcTtEntry, RainfallChangesRecomputeOrClearBothSheetSegments) {
 
 TEST_F(TcTtEntry, ChannelLineKeepsOneWayOfComputingTheVelocity) {
   const int s = 2;
-  acceptSegmentField(s, 5, fieldLength, "1000");
-  acceptSegmentField(s, 5, fieldSlope, ".005");
-  acceptSegmentField(s, 5, fieldCode, ".05");
-  acceptSegmentField(s, 5, fieldArea, "10");
-  SegmentEntryResult last = acceptSegmentField(s, 5, fieldWettedPerimeter, "8");
+  acceptSegmentField(s, 5, segFieldLength, "1000");
+  acceptSegmentField(s, 5, segFieldSlope, ".005");
+  acceptSegmentField(s, 5, segFieldCode, ".05");
+  acceptSegmentField(s, 5, segFieldArea, "10");
+  SegmentEntryResult last = acceptSegmentField(s, 5, segFieldWp, "8");
   EXPECT_TRUE(last.velocityCleared);
   EXPECT_NEAR(shared.segTime[5][s], 0.113607, 1e-5);
   EXPECT_FLOAT_EQ(shared.subareaTc[s], 0.11f);
 
-  SegmentEntryResult velocity = acceptSegmentField(s, 5, fieldVelocity, "3");
+  SegmentEntryResult velocity = acceptSegmentField(s, 5, segFieldVelocity, "3");
   EXPECT_TRUE(velocity.channelInputsCleared);
   EXPECT_FALSE(velocity.velocityCleared);
   EXPECT_EQ(shared.segSlope[5][s], "");
@@ -213,7 +214,7 @@ TEST_F(TcTtEntry, ChannelLineKeepsOneWayOfComputingTheVelocity) {
   EXPECT_NEAR(shared.segTime[5][s], 0.0925926, 1e-6);
   EXPECT_FLOAT_EQ(shared.subareaTc[s], 0.09f);
 
-  SegmentEntryResult area = acceptSegmentField(s, 5, fieldArea, "10");
+  SegmentEntryResult area = acceptSegmentField(s, 5, segFieldArea, "10");
   EXPECT_TRUE(area.velocityCleared);
   EXPECT_EQ(shared.chanVelocity[1][s], "");
   EXPECT_EQ(shared.chanArea[1][s], "10");
@@ -222,8 +223,8 @@ TEST_F(TcTtEntry, ChannelLineKeepsOneWayOfComputingTheVelocity) {
   EXPECT_EQ(mark(4 * s - 1), ' ');
 
   // The Tt screen's channel 9 is slot 3; its total is Tt.
-  acceptSegmentField(s, 9, fieldLength, "1000");
-  acceptSegmentField(s, 9, fieldVelocity, "3");
+  acceptSegmentField(s, 9, segFieldLength, "1000");
+  acceptSegmentField(s, 9, segFieldVelocity, "3");
   EXPECT_EQ(shared.chanVelocity[3][s], "3");
   EXPECT_FLOAT_EQ(shared.subareaTt[s], 0.09f);
   EXPECT_EQ(shared.subareaTc[s], 0.0f);
@@ -232,29 +233,29 @@ TEST_F(TcTtEntry, ChannelLineKeepsOneWayOfComputingTheVelocity) {
 TEST_F(TcTtEntry, AZeroTimeRecomputesTheTotalOnlyWhenItWasAboveZero) {
   shared.graphicState = 2;
   // The first inputs of a line give no time yet: the state is left alone.
-  acceptSegmentField(1, 3, fieldLength, "1000");
+  acceptSegmentField(1, 3, segFieldLength, "1000");
   EXPECT_EQ(shared.graphicState, 2);
-  acceptSegmentField(1, 3, fieldSlope, ".01");
+  acceptSegmentField(1, 3, segFieldSlope, ".01");
   EXPECT_EQ(shared.graphicState, 2);
-  acceptSegmentField(1, 3, fieldCode, "U");
+  acceptSegmentField(1, 3, segFieldCode, "U");
   EXPECT_EQ(shared.graphicState, 1);
   EXPECT_FLOAT_EQ(shared.subareaTc[1], 0.17f);
-  acceptSegmentField(1, 4, fieldLength, "1000");
-  acceptSegmentField(1, 4, fieldSlope, ".01");
-  acceptSegmentField(1, 4, fieldCode, "P");
+  acceptSegmentField(1, 4, segFieldLength, "1000");
+  acceptSegmentField(1, 4, segFieldSlope, ".01");
+  acceptSegmentField(1, 4, segFieldCode, "P");
   EXPECT_FLOAT_EQ(shared.subareaTc[1], 0.31f);  // .172 + .137
 
   shared.graphicState = 2;
-  acceptSegmentField(1, 3, fieldCode, "");  // time drops to 0 with a total above 0
+  acceptSegmentField(1, 3, segFieldCode, "");  // time drops to 0 with a total above 0
   EXPECT_EQ(shared.graphicState, 1);
   EXPECT_FLOAT_EQ(shared.subareaTc[1], 0.14f);
 }
 
 TEST_F(TcTtEntry, WarningsOfTheCheckComeBeforeThoseOfTheTotal) {
   shared.tabularState = 2;
-  acceptSegmentField(1, 3, fieldSlope, ".01");
-  acceptSegmentField(1, 3, fieldCode, "U");
-  SegmentEntryResult result = acceptSegmentField(1, 3, fieldLength, "15000");
+  acceptSegmentField(1, 3, segFieldSlope, ".01");
+  acceptSegmentField(1, 3, segFieldCode, "U");
+  SegmentEntryResult result = acceptSegmentField(1, 3, segFieldLength, "15000");
   EXPECT_FALSE(result.refused);
   EXPECT_EQ(
       result.messages,
