@@ -24,6 +24,8 @@ TEST(SegmentTime, EquationsGiveTheWorkedTimes) {
   EXPECT_NEAR(shallowFlowTime("P", 1000, 0.01f), paved1000, 1e-6);
   EXPECT_NEAR(shallowFlowTime("p", 1000, 0.01f), paved1000, 1e-6);
   EXPECT_NEAR(channelFlowTime(1000, 0.005f, 0.05f, 10, 8, 0), channel1000, 1e-5);
+  EXPECT_NEAR(1000 / (channelFlowTime(1000, 0.005f, 0.05f, 10, 8, 0) * 3600.0), 2.445, 5e-4)
+      << "velocity, ft/s";
   EXPECT_NEAR(channelFlowTime(1000, 0, 0, 0, 0, 3), velocity3, 1e-6);
   // A typed velocity wins over the section data.
   EXPECT_NEAR(channelFlowTime(1000, 0.005f, 0.05f, 10, 8, 3), velocity3, 1e-6);
