@@ -40,12 +40,12 @@ class CompositeTest : public testing::Test {
     shared.tabRainType = "II";
     tabUserType = "    ";
     closeHydrographTable();
-    useTable(TableFileSpec{});
+    useTable(TableContent{});
   }
   void TearDown() override { closeHydrographTable(); }
 
-  void useTable(const TableFileSpec& spec) {
-    writeTableFile(drive, "TYPEII.TBL", tableRecords(spec));
+  void useTable(const TableContent& table) {
+    writeTableFile(drive, "TYPEII.TBL", tableRecords(table));
     closeHydrographTable();
     ASSERT_EQ(openHydrographTable("II", 0), 0);
   }
@@ -171,9 +171,9 @@ TEST_F(CompositeTest, RainAtTheInitialAbstractionGivesNoFlow) {
 }
 
 TEST_F(CompositeTest, CompositeIsRoundedAfterEachSubareaIsAdded) {
-  TableFileSpec spec;
-  spec.ordinate = [](int, int) { return 1; };
-  useTable(spec);
+  TableContent table;
+  table.ordinate = [](int, int) { return 1; };
+  useTable(table);
   struct Case {
     float first, second;
     int firstFlow, secondFlow, composite;
@@ -190,9 +190,9 @@ TEST_F(CompositeTest, CompositeIsRoundedAfterEachSubareaIsAdded) {
 }
 
 TEST_F(CompositeTest, FlowsUpTo32767Point49AreStoredAndLargerOnesRefused) {
-  TableFileSpec spec;
-  spec.ordinate = [](int, int) { return 1; };
-  useTable(spec);
+  TableContent table;
+  table.ordinate = [](int, int) { return 1; };
+  useTable(table);
   setSubareas({{"A", "", 32767.49f}});
   ASSERT_EQ(computeComposite().computeError, 0);
   EXPECT_EQ(shared.hydroFlow[1][1], 32767);
@@ -276,11 +276,11 @@ TEST_F(CompositeTest, RefusedInputsLeaveTheHydrographsAndNameTheReason) {
 
 TEST_F(CompositeTest, TableThatCannotBeReadStopsTheCompute) {
   // An unpadded name makes every request reopen the file and read its header again.
-  TableFileSpec spec;
-  spec.name = "II,";
-  useTable(spec);
+  TableContent table;
+  table.name = "II,";
+  useTable(table);
   setSubareas({{"A"}});
-  std::vector<std::string> records = tableRecords(spec);
+  std::vector<std::string> records = tableRecords(table);
   records.pop_back();
   writeTableFile(drive, "TYPEII.TBL", records);
   CompositeResult result = computeComposite();
@@ -295,9 +295,9 @@ TEST_F(CompositeTest, TableThatCannotBeReadStopsTheCompute) {
 }
 
 TEST_F(CompositeTest, PeakIsTheEarliestOfEqualMaxima) {
-  TableFileSpec spec;
-  spec.ordinate = [](int, int t) { return std::vector<int>{3, 7, 5, 7, 2, 1}[t - 1]; };
-  useTable(spec);
+  TableContent table;
+  table.ordinate = [](int, int t) { return std::vector<int>{3, 7, 5, 7, 2, 1}[t - 1]; };
+  useTable(table);
   setSubareas({{"A"}, {"B"}});
   ASSERT_EQ(computeComposite().computeError, 0);
   EXPECT_EQ(shared.hydroPeakIndex[1], 2);

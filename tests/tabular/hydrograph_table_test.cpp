@@ -39,9 +39,9 @@ class HydrographTableTest : public testing::Test {
 };
 
 TEST_F(HydrographTableTest, HeaderFillsGridsTimesAndCountsFromTheirColumns) {
-  TableFileSpec spec;
-  spec.separator = '7';  // a separator read as a digit would change every value
-  writeTableFile(first, "TYPEII.TBL", tableRecords(spec));
+  TableContent table;
+  table.separator = '7';  // a separator read as a digit would change every value
+  writeTableFile(first, "TYPEII.TBL", tableRecords(table));
   ASSERT_EQ(openHydrographTable("ii", 0), 0);
   const TableGrids& grids = hydrographTable.grids;
   EXPECT_TRUE(hydrographTable.isOpen);
@@ -50,20 +50,20 @@ TEST_F(HydrographTableTest, HeaderFillsGridsTimesAndCountsFromTheirColumns) {
   ASSERT_EQ(grids.tcCount, 3);
   ASSERT_EQ(grids.iaPCount, 3);
   ASSERT_EQ(shared.hydroTimeCount, 6);
-  for (int r = 1; r <= 4; ++r) EXPECT_EQ(grids.tableTravelValues[r], spec.travelTimes[r - 1]);
-  for (int r = 1; r <= 3; ++r) EXPECT_EQ(grids.tableTcValues[r], spec.tcValues[r - 1]);
-  for (int r = 1; r <= 3; ++r) EXPECT_EQ(grids.tableIaPValues[r], spec.iaPValues[r - 1]);
-  for (int t = 1; t <= 6; ++t) EXPECT_EQ(shared.hydroTime[t], spec.times[t - 1]);
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(grids.tableTravelValues[r], table.travelTimes[r - 1]);
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(grids.tableTcValues[r], table.tcValues[r - 1]);
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(grids.tableIaPValues[r], table.iaPValues[r - 1]);
+  for (int t = 1; t <= 6; ++t) EXPECT_EQ(shared.hydroTime[t], table.times[t - 1]);
   EXPECT_EQ(shared.message, "");
 }
 
 TEST_F(HydrographTableTest, RecordIndexExampleReadsRecord66) {
   // nTc 10, nIaP 3, nTt 12: Tc index 2, Ia/P index 3, travel index 1 is record 5 + 61.
-  TableFileSpec spec;
-  spec.tcValues = {.1f, .2f, .3f, .4f, .5f, .75f, 1.f, 1.25f, 1.5f, 2.f};
-  spec.iaPValues = {.1f, .3f, .5f};
-  spec.travelTimes = {0.f, .1f, .2f, .3f, .4f, .5f, .75f, 1.f, 1.5f, 2.f, 2.5f, 3.f};
-  writeTableFile(first, "TYPEII.TBL", tableRecords(spec));
+  TableContent table;
+  table.tcValues = {.1f, .2f, .3f, .4f, .5f, .75f, 1.f, 1.25f, 1.5f, 2.f};
+  table.iaPValues = {.1f, .3f, .5f};
+  table.travelTimes = {0.f, .1f, .2f, .3f, .4f, .5f, .75f, 1.f, 1.5f, 2.f, 2.5f, 3.f};
+  writeTableFile(first, "TYPEII.TBL", tableRecords(table));
   ASSERT_EQ(openHydrographTable("II", 0), 0);
   EXPECT_EQ(tableRecordIndex(hydrographTable.grids, 2, 3, 1), 61);
   ASSERT_EQ(openHydrographTable("II", 61), 0);
@@ -77,10 +77,10 @@ TEST_F(HydrographTableTest, RecordIndexExampleReadsRecord66) {
 TEST_F(HydrographTableTest, TimeCountDecidesHowManyColumnsOfRecordFourAreRead) {
   for (int count : {24, 32}) {
     SCOPED_TRACE(count);
-    TableFileSpec spec;
-    spec.times.clear();
-    for (int t = 1; t <= count; ++t) spec.times.push_back(10.f + t * .5f);
-    std::vector<std::string> records = tableRecords(spec);
+    TableContent table;
+    table.times.clear();
+    for (int t = 1; t <= count; ++t) table.times.push_back(10.f + t * .5f);
+    std::vector<std::string> records = tableRecords(table);
     if (count == 24) records[3].replace(96, 32, std::string(32, '9'));  // columns 97-128
     writeTableFile(first, "TYPEII.TBL", records);
     shared.hydroTime = {};
@@ -102,9 +102,9 @@ TEST_F(HydrographTableTest, PaddedNameKeepsTheFileOpenAndAnUnpaddedOneReopensIt)
   };
   for (const Case& c : {Case{"II  ,", true}, Case{"II,", false}}) {
     SCOPED_TRACE(c.name);
-    TableFileSpec spec;
-    spec.name = c.name;
-    writeTableFile(first, "TYPEII.TBL", tableRecords(spec));
+    TableContent table;
+    table.name = c.name;
+    writeTableFile(first, "TYPEII.TBL", tableRecords(table));
     closeHydrographTable();
     ASSERT_EQ(openHydrographTable("II", 0), 0);
     std::filesystem::remove(first.path() + "/TYPEII.TBL");
@@ -122,20 +122,20 @@ TEST_F(HydrographTableTest, PaddedNameKeepsTheFileOpenAndAnUnpaddedOneReopensIt)
 }
 
 TEST_F(HydrographTableTest, FirstDeviceHoldingTheFileWins) {
-  TableFileSpec spec;
-  spec.times = {1.f, 2.f};
-  writeTableFile(second, "TYPEII.TBL", tableRecords(spec));
+  TableContent table;
+  table.times = {1.f, 2.f};
+  writeTableFile(second, "TYPEII.TBL", tableRecords(table));
   ASSERT_EQ(openHydrographTable("II", 0), 0);  // T: has no copy: U: is used
   EXPECT_EQ(shared.hydroTime[2], 2.f);
-  spec.times = {5.f, 6.f};
-  writeTableFile(first, "TYPEII.TBL", tableRecords(spec));
+  table.times = {5.f, 6.f};
+  writeTableFile(first, "TYPEII.TBL", tableRecords(table));
   closeHydrographTable();
   ASSERT_EQ(openHydrographTable("II", 0), 0);
   EXPECT_EQ(shared.hydroTime[2], 6.f);
 }
 
 TEST_F(HydrographTableTest, MissingFileClosesTheOpenTableAndNamesTheType) {
-  writeTableFile(first, "TYPEII.TBL", tableRecords(TableFileSpec{}));
+  writeTableFile(first, "TYPEII.TBL", tableRecords(TableContent{}));
   ASSERT_EQ(openHydrographTable("II", 0), 0);
   EXPECT_EQ(openHydrographTable("iii", 0), errFileNotFound);
   EXPECT_EQ(shared.message, " File for distribution type III not on disk - type ignored ");
@@ -170,7 +170,7 @@ TEST_F(HydrographTableTest, MalformedFilesAreRefusedWithTheTroubleMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<std::string> records = tableRecords(TableFileSpec{});
+    std::vector<std::string> records = tableRecords(TableContent{});
     c.spoil(records);
     writeTableFile(first, "TYPEII.TBL", records);
     closeHydrographTable();
@@ -190,7 +190,7 @@ TEST_F(HydrographTableTest, MalformedFilesAreRefusedWithTheTroubleMessage) {
 
 TEST_F(HydrographTableTest, CountWrittenWithAPointIsItsWholeNumber) {
   // A count of "2." is 2; the fixture's remaining records then exceed what is needed.
-  std::vector<std::string> records = tableRecords(TableFileSpec{});
+  std::vector<std::string> records = tableRecords(TableContent{});
   records[0].replace(14, 2, "2.");
   writeTableFile(first, "TYPEII.TBL", records);
   ASSERT_EQ(openHydrographTable("II", 0), 0);
@@ -253,11 +253,11 @@ TEST_F(HydrographTableTest, UserDistributionNameIsItsFirstFourCharactersTrimmed)
 }
 
 TEST_F(HydrographTableTest, UserTypeSelectsDistribRfOverATypeFileOfTheSameName) {
-  TableFileSpec user;
+  TableContent user;
   user.name = "USER ";
   user.times = {1.f, 2.f};
   writeTableFile(second, "DISTRIB.RF", tableRecords(user));
-  TableFileSpec other;
+  TableContent other;
   other.times = {7.f, 8.f};
   writeTableFile(first, "TYPEUSER.TBL", tableRecords(other));
   readUserDistribution();

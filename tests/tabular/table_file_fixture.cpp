@@ -39,32 +39,32 @@ std::string countText(std::size_t count) {
 
 }  // namespace
 
-std::vector<std::string> tableRecords(const TableFileSpec& spec) {
+std::vector<std::string> tableRecords(const TableContent& table) {
   std::string first(128, ' ');
-  put(first, 1, spec.name);
-  put(first, 6, countText(spec.travelTimes.size()));
-  put(first, 8, std::string(1, spec.separator));
-  put(first, 9, countText(spec.tcValues.size()));
-  put(first, 11, std::string(1, spec.separator));
-  put(first, 12, countText(spec.times.size()));
-  put(first, 14, std::string(1, spec.separator));
-  put(first, 15, countText(spec.iaPValues.size()));
+  put(first, 1, table.name);
+  put(first, 6, countText(table.travelTimes.size()));
+  put(first, 8, std::string(1, table.separator));
+  put(first, 9, countText(table.tcValues.size()));
+  put(first, 11, std::string(1, table.separator));
+  put(first, 12, countText(table.times.size()));
+  put(first, 14, std::string(1, table.separator));
+  put(first, 15, countText(table.iaPValues.size()));
 
-  std::vector<std::string> records{first, listRecord(spec.travelTimes, spec.separator),
-                                   listRecord(spec.tcValues, spec.separator)};
+  std::vector<std::string> records{first, listRecord(table.travelTimes, table.separator),
+                                   listRecord(table.tcValues, table.separator)};
   std::string times(128, ' ');
-  for (std::size_t t = 0; t < spec.times.size(); ++t)
-    put(times, 4 * static_cast<int>(t) + 1, fieldText(spec.times[t], 4));
+  for (std::size_t t = 0; t < table.times.size(); ++t)
+    put(times, 4 * static_cast<int>(t) + 1, fieldText(table.times[t], 4));
   records.push_back(times);
-  records.push_back(listRecord(spec.iaPValues, spec.separator));
+  records.push_back(listRecord(table.iaPValues, table.separator));
 
   const int count =
-      static_cast<int>(spec.tcValues.size() * spec.iaPValues.size() * spec.travelTimes.size());
+      static_cast<int>(table.tcValues.size() * table.iaPValues.size() * table.travelTimes.size());
   for (int index = 1; index <= count; ++index) {
     std::string record(128, ' ');
-    for (std::size_t t = 0; t < spec.times.size(); ++t) {
+    for (std::size_t t = 0; t < table.times.size(); ++t) {
       char text[8];
-      std::snprintf(text, sizeof text, "%4d", spec.ordinate(index, static_cast<int>(t) + 1));
+      std::snprintf(text, sizeof text, "%4d", table.ordinate(index, static_cast<int>(t) + 1));
       put(record, 4 * static_cast<int>(t) + 1, text);
     }
     records.push_back(record);

@@ -9,8 +9,8 @@
 
 // Hydrograph-table files in the 128-byte record layout, written by the tests.
 //
-//   TableFileSpec spec;                    // 3 Tc x 3 Ia/P x 4 travel times x 6 times
-//   writeTableFile(drive, "TYPEII.TBL", tableRecords(spec));
+//   TableContent table;                    // 3 Tc x 3 Ia/P x 4 travel times x 6 times
+//   writeTableFile(drive, "TYPEII.TBL", tableRecords(table));
 //
 // Every ordinate is unique by default (fixtureOrdinate), so a wrong record or a wrong
 // column shows in the value read.
@@ -19,7 +19,7 @@
 int fixtureOrdinate(int index, int t);
 
 /// What a table file holds.
-struct TableFileSpec {
+struct TableContent {
   std::string name = "II  ,";  // columns 1 to 5 of record 1
   std::vector<float> travelTimes{0.0f, 0.5f, 1.0f, 3.0f};
   std::vector<float> tcValues{0.1f, 0.5f, 2.0f};
@@ -31,7 +31,7 @@ struct TableFileSpec {
 
 /// The records of the file, 128 characters each: record 1 with the name and the counts,
 /// records 2 to 5 with the lists, then the ordinates in tableRecordIndex order.
-std::vector<std::string> tableRecords(const TableFileSpec& spec);
+std::vector<std::string> tableRecords(const TableContent& table);
 
 /// value right-aligned in width characters, with as many decimals as fit (".125", "12.5").
 std::string fieldText(float value, int width);
