@@ -188,6 +188,16 @@ TEST_F(HydrographTableTest, MalformedFilesAreRefusedWithTheTroubleMessage) {
   }
 }
 
+TEST_F(HydrographTableTest, FailedOrdinateReadKeepsTheTableOpen) {
+  writeTableFile(first, "TYPEII.TBL", tableRecords(TableContent{}));
+  ASSERT_EQ(openHydrographTable("II", 0), 0);
+  EXPECT_EQ(openHydrographTable("II", 37), errInputPastEnd);  // 36 hydrographs in the file
+  EXPECT_EQ(shared.message, trouble + "62");
+  EXPECT_TRUE(hydrographTable.isOpen);
+  EXPECT_EQ(openHydrographTable("II", 36), 0);
+  EXPECT_EQ(recordOrdinate(hydrographTable.recordBuffer, 1), fixtureOrdinate(36, 1));
+}
+
 TEST_F(HydrographTableTest, CountWrittenWithAPointIsItsWholeNumber) {
   // A count of "2." is 2; the fixture's remaining records then exceed what is needed.
   std::vector<std::string> records = tableRecords(TableContent{});
