@@ -148,6 +148,7 @@ class TerminalBackend : public Backend {
   int colorCount_ = 0;
   short pairs_[16][8] = {};
   int nextPair_ = 1;
+  bool pairZeroIsGrey_ = false;
   bool wideOk_[256] = {};
   ScreenBuffer shown_;
   bool shownValid_ = false;
@@ -199,8 +200,15 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
   if (!monochrome_ && has_colors()) {
     start_color();
     colorCount_ = COLORS;
-    // Pair 0 is light grey on black, the PC's normal text.
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    // With pairs to spare every cell gets a pair of its own and pair 0 stays the
+    // terminal's default colours, whose reset is the shortest (curses resets to
+    // pair 0 after each update). With 64 pairs or fewer pair 0 is light grey on black.
+    pairZeroIsGrey_ = COLOR_PAIRS <= 16 * 8;
+    if (pairZeroIsGrey_) {
+      assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    } else {
+      use_default_colors();
+    }
   }
   for (const FallbackKey& key : fallbackKeys) {
     if (key_defined(key.sequence) == 0) define_key(key.sequence, key.code);
@@ -223,7 +231,8 @@ TerminalBackend::~TerminalBackend() {
 }
 
 short TerminalBackend::pairOf(int foreground, int background) {
-  if (foreground < 0 || (foreground == COLOR_WHITE && background == COLOR_BLACK)) return 0;
+  if (foreground < 0) return 0;
+  if (pairZeroIsGrey_ && foreground == COLOR_WHITE && background == COLOR_BLACK) return 0;
   short& pair = pairs_[foreground & 15][background & 7];
   if (pair == 0 && nextPair_ < COLOR_PAIRS && nextPair_ <= 0x7FFF) {
     pair = static_cast<short>(nextPair_++);
