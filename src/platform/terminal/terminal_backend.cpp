@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
@@ -120,6 +121,24 @@ std::string resetSequences() {
     if (text != nullptr && text != reinterpret_cast<char*>(-1)) bytes += text;
   }
   return bytes;
+}
+
+// Breaks text into lines of at most width characters at blanks (longer words are cut).
+void wrapText(const std::string& text, int width, std::vector<std::string>& lines) {
+  std::string line;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  lines.push_back(line);
 }
 
 class TerminalBackend : public Backend {
@@ -302,17 +321,18 @@ void TerminalBackend::drawNotice() {
     cursorMode_ = 0;
   }
   leaveok(stdscr, TRUE);
-  const std::string lines[] = {
+  const std::string text[] = {
       "QW-40 needs a terminal of at least 80 columns and 25 rows.",
       "This one has " + std::to_string(COLS) + " columns and " + std::to_string(LINES) + " rows.",
       "Please enlarge the window.",
   };
-  const int count = static_cast<int>(std::size(lines));
+  std::vector<std::string> lines;
+  for (const std::string& paragraph : text) wrapText(paragraph, std::max(COLS, 1), lines);
+  const int count = static_cast<int>(lines.size());
   const int top = std::max(0, (LINES - count) / 2);
   for (int i = 0; i < count && top + i < LINES; ++i) {
     const int width = std::min(static_cast<int>(lines[i].size()), COLS);
-    const int left = std::max(0, (COLS - width) / 2);
-    mvwaddnstr(stdscr, top + i, left, lines[i].c_str(), width);
+    mvwaddnstr(stdscr, top + i, std::max(0, (COLS - width) / 2), lines[i].c_str(), width);
   }
   wrefresh(stdscr);
   shownValid_ = false;
