@@ -41,10 +41,10 @@ struct PtyRun {
 };
 
 // Runs child(reportFd) in a new process on an 80x25 pseudo-terminal and reads until it
-// ends. A child may write its terminal modes (a termios) on the report pipe; once they are
-// all there, onReady(pid) runs in the parent.
+// ends. The first time the child writes on the report pipe, onReady(pid, master) runs in
+// the parent.
 PtyRun runOnPty(const std::function<int(int)>& child,
-                const std::function<void(pid_t)>& onReady = {}) {
+                const std::function<void(pid_t, int)>& onReady = {}) {
   int report[2];
   if (pipe(report) != 0) ADD_FAILURE() << "pipe failed";
   winsize size{};
@@ -91,8 +91,9 @@ PtyRun runOnPty(const std::function<int(int)>& child,
       const ssize_t n = read(report[0], buffer, sizeof buffer);
       if (n > 0) {
         const std::string got(buffer, static_cast<size_t>(n));
+        const bool first = run.report.empty();
         run.report += got;
-        if (run.report.size() == sizeof(termios) && onReady) onReady(pid);
+        if (first && onReady) onReady(pid, master);
       } else {
         reportOpen = false;
       }
@@ -212,10 +213,11 @@ TEST(TerminalPty, ModesComeBackWhenTheProgramIsKilled) {
           auto terminal = makeTerminalBackend();
           paintForm();
           terminal->present(consoleBuffer());
+          // One write below the pipe's atomic size: the parent reads it whole.
           if (write(reportFd, &before, sizeof before) < 0) return 91;
           for (;;) pause();
         },
-        [signal](pid_t pid) { kill(pid, signal); });
+        [signal](pid_t pid, int) { kill(pid, signal); });
     ASSERT_TRUE(WIFSIGNALED(run.status)) << run.status;
     EXPECT_EQ(WTERMSIG(run.status), signal);
     ASSERT_EQ(run.report.size(), sizeof(termios));
@@ -224,6 +226,31 @@ TEST(TerminalPty, ModesComeBackWhenTheProgramIsKilled) {
     EXPECT_TRUE(sameModes(before, run.finalModes));
     EXPECT_TRUE(leftAlternateScreen(run.output));
   }
+}
+
+TEST(TerminalPty, KeysTypedOnTheTerminal) {
+  const PtyRun run = runOnPty(
+      [](int reportFd) {
+        auto terminal = makeTerminalBackend();
+        terminal->present(consoleBuffer());
+        if (write(reportFd, "ready", 5) < 0) return 91;
+        std::string keys;
+        try {
+          for (int i = 0; i < 20; ++i) keys += " " + std::to_string(terminal->readKey(5000));
+        } catch (const ProgramExit& exit) {
+          keys += " exit " + std::to_string(exit.status);
+        }
+        if (write(reportFd, keys.data(), keys.size()) < 0) return 91;
+        return 0;
+      },
+      [](pid_t, int master) {
+        // Sequences as xterm sends them; Alt+1 is Esc 1. The lone Esc is settled by the
+        // Ctrl-C after it, so no timing is involved.
+        const char typed[] = "a\x1bOP\x1b" "1\x1b[A\x1b[6~\xc3\xa9\x1b[Z\x7f\r\x1b\x03";
+        if (write(master, typed, sizeof typed - 1) < 0) ADD_FAILURE() << "cannot type";
+      });
+  ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+  EXPECT_EQ(run.report, "ready 97 -59 -59 -72 -81 130 -15 8 13 27 exit 130");
 }
 
 }  // namespace
