@@ -2,6 +2,7 @@
 // and checks what reaches the terminal: how many bytes a small change costs,
 // and that the terminal is put back when the backend ends or is killed.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -10,14 +11,16 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/terminal_backend.h"
@@ -34,10 +37,10 @@ void writeMark(const char* mark) {
 }
 
 struct PtyRun {
-  std::string output;     // everything the child wrote to the terminal
-  int status = -1;        // from waitpid
-  std::string report;     // bytes the child sent on its report pipe
-  termios finalModes{};   // the terminal's modes once the child had ended
+  std::string output;    // everything the child wrote to the terminal
+  int status = -1;       // from waitpid
+  std::string report;    // bytes the child sent on its report pipe
+  termios finalModes{};  // the terminal's modes once the child had ended
 };
 
 // Runs child(reportFd) in a new process on an 80x25 pseudo-terminal and reads until it
@@ -114,7 +117,8 @@ void paintForm() {
   consoleClear();
   for (int row = 1; row <= 23; ++row) {
     consoleLocate(row, 1);
-    consolePrint("Row " + std::to_string(row) + " \xB3 Drainage area (acres) ........ \xFA\xFA\xFA\xFA\xFA");
+    consolePrint("Row " + std::to_string(row) +
+                 " \xB3 Drainage area (acres) ........ \xFA\xFA\xFA\xFA\xFA");
   }
   consoleColor(15, 1);
   consoleLocate(10, 21);
@@ -246,11 +250,81 @@ TEST(TerminalPty, KeysTypedOnTheTerminal) {
       [](pid_t, int master) {
         // Sequences as xterm sends them; Alt+1 is Esc 1. The lone Esc is settled by the
         // Ctrl-C after it, so no timing is involved.
-        const char typed[] = "a\x1bOP\x1b" "1\x1b[A\x1b[6~\xc3\xa9\x1b[Z\x7f\r\x1b\x03";
+        const char typed[] =
+            "a\x1bOP\x1b"
+            "1\x1b[A\x1b[6~\xc3\xa9\x1b[Z\x7f\r\x1b\x03";
         if (write(master, typed, sizeof typed - 1) < 0) ADD_FAILURE() << "cannot type";
       });
   ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
   EXPECT_EQ(run.report, "ready 97 -59 -59 -72 -81 130 -15 8 13 27 exit 130");
+}
+
+// Parameters of every SGR sequence (ESC [ ... m) in the output.
+std::vector<int> sgrParameters(const std::string& output) {
+  std::vector<int> parameters;
+  const std::regex sgr("\x1b\\[([0-9;]*)m");
+  for (auto it = std::sregex_iterator(output.begin(), output.end(), sgr);
+       it != std::sregex_iterator(); ++it) {
+    std::stringstream list((*it)[1].str());
+    for (std::string item; std::getline(list, item, ';');) {
+      if (!item.empty()) parameters.push_back(std::stoi(item));
+    }
+  }
+  return parameters;
+}
+
+bool hasColour(const std::vector<int>& parameters) {
+  for (int p : parameters) {
+    if ((p >= 30 && p <= 49) || (p >= 90 && p <= 107)) return true;
+  }
+  return false;
+}
+
+bool hasNonAscii(const std::string& output) {
+  for (char c : output) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  }
+  return false;
+}
+
+TEST(TerminalPty, BoxesAndColoursFallBack) {
+  struct Case {
+    const char* name;
+    const char* locale;
+    const char* noColor;
+    bool unicode, colour;
+  };
+  const Case cases[] = {
+      {"utf-8 in colour", "C.UTF-8", nullptr, true, true},
+      {"line drawing without utf-8", "C", nullptr, false, true},
+      {"NO_COLOR", "C.UTF-8", "1", true, false},
+      {"empty NO_COLOR keeps colour", "C.UTF-8", "", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PtyRun run = runOnPty([&c](int) {
+      setenv("LC_ALL", c.locale, 1);
+      if (c.noColor != nullptr) setenv("NO_COLOR", c.noColor, 1);
+      auto terminal = makeTerminalBackend();
+      paintForm();
+      terminal->present(consoleBuffer());
+      return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+    EXPECT_EQ(hasNonAscii(run.output), c.unicode);
+    // The form's bar (bright on red) is bold only where colours are missing.
+    const std::vector<int> parameters = sgrParameters(run.output);
+    EXPECT_EQ(hasColour(parameters), c.colour);
+    if (c.unicode) {
+      EXPECT_NE(run.output.find("\u2502"), std::string::npos);  // 179
+      EXPECT_NE(run.output.find("\u00B7"), std::string::npos);  // 250
+    } else {
+      EXPECT_NE(run.output.find("\x1b(0"), std::string::npos);  // line drawing on
+    }
+    if (!c.colour) {
+      EXPECT_NE(std::find(parameters.begin(), parameters.end(), 1), parameters.end());
+    }
+  }
 }
 
 }  // namespace
