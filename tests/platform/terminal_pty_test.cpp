@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -43,16 +44,22 @@ struct PtyRun {
   termios finalModes{};  // the terminal's modes once the child had ended
 };
 
-// Runs child(reportFd) in a new process on an 80x25 pseudo-terminal and reads until it
-// ends. The first time the child writes on the report pipe, onReady(pid, master) runs in
-// the parent.
-PtyRun runOnPty(const std::function<int(int)>& child,
-                const std::function<void(pid_t, int)>& onReady = {}) {
+struct PtyOptions {
+  unsigned short rows = 25;
+  unsigned short columns = 80;
+  // Runs in the parent the first time the child writes on the report pipe.
+  std::function<void(pid_t pid, int master)> onReady = nullptr;
+  // Runs in the parent after every read of output or report.
+  std::function<void(int master, const PtyRun& soFar)> onProgress = nullptr;
+};
+
+// Runs child(reportFd) in a new process on a pseudo-terminal and reads until it ends.
+PtyRun runOnPty(const std::function<int(int)>& child, const PtyOptions& options = {}) {
   int report[2];
   if (pipe(report) != 0) ADD_FAILURE() << "pipe failed";
   winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
+  size.ws_row = options.rows;
+  size.ws_col = options.columns;
   int master = -1;
   const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
   if (pid == 0) {
@@ -79,7 +86,8 @@ PtyRun runOnPty(const std::function<int(int)>& child,
       kill(pid, SIGKILL);
       break;
     }
-    pollfd fds[2] = {{master, POLLIN, 0}, {report[0], POLLIN, 0}};
+    pollfd fds[2] = {{masterOpen ? master : -1, POLLIN, 0},
+                     {reportOpen ? report[0] : -1, POLLIN, 0}};
     if (poll(fds, 2, 200) <= 0) continue;
     char buffer[4096];
     if (masterOpen && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
@@ -96,11 +104,12 @@ PtyRun runOnPty(const std::function<int(int)>& child,
         const std::string got(buffer, static_cast<size_t>(n));
         const bool first = run.report.empty();
         run.report += got;
-        if (first && onReady) onReady(pid, master);
+        if (first && options.onReady) options.onReady(pid, master);
       } else {
         reportOpen = false;
       }
     }
+    if (options.onProgress) options.onProgress(master, run);
   }
   waitpid(pid, &run.status, 0);
   // On the master side the modes are those of the terminal the child used.
@@ -221,7 +230,7 @@ TEST(TerminalPty, ModesComeBackWhenTheProgramIsKilled) {
           if (write(reportFd, &before, sizeof before) < 0) return 91;
           for (;;) pause();
         },
-        [signal](pid_t pid, int) { kill(pid, signal); });
+        {.onReady = [signal](pid_t pid, int) { kill(pid, signal); }});
     ASSERT_TRUE(WIFSIGNALED(run.status)) << run.status;
     EXPECT_EQ(WTERMSIG(run.status), signal);
     ASSERT_EQ(run.report.size(), sizeof(termios));
@@ -247,16 +256,65 @@ TEST(TerminalPty, KeysTypedOnTheTerminal) {
         if (write(reportFd, keys.data(), keys.size()) < 0) return 91;
         return 0;
       },
-      [](pid_t, int master) {
+      {.onReady = [](pid_t, int master) {
         // Sequences as xterm sends them; Alt+1 is Esc 1. The lone Esc is settled by the
         // Ctrl-C after it, so no timing is involved.
         const char typed[] =
             "a\x1bOP\x1b"
             "1\x1b[A\x1b[6~\xc3\xa9\x1b[Z\x7f\r\x1b\x03";
         if (write(master, typed, sizeof typed - 1) < 0) ADD_FAILURE() << "cannot type";
-      });
+      }});
   ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
   EXPECT_EQ(run.report, "ready 97 -59 -59 -72 -81 130 -15 8 13 27 exit 130");
+}
+
+TEST(TerminalPty, SmallTerminalShowsANoticeUntilEnlarged) {
+  bool resized = false;
+  bool typed = false;
+  const PtyRun run = runOnPty(
+      [](int reportFd) {
+        auto terminal = makeTerminalBackend();
+        paintForm();
+        terminal->present(consoleBuffer());
+        if (write(reportFd, "ready ", 6) < 0) return 91;
+        // Typed while the notice shows: not for the program.
+        const std::string first = std::to_string(terminal->readKey(300)) + " ";
+        if (write(reportFd, first.data(), first.size()) < 0) return 91;
+        const std::string next = std::to_string(terminal->readKey(10000));
+        if (write(reportFd, next.data(), next.size()) < 0) return 91;
+        return 0;
+      },
+      {.rows = 24,
+       .columns = 70,
+       .onReady =
+           [](pid_t, int master) {
+             if (write(master, "x", 1) < 0) ADD_FAILURE() << "cannot type";
+           },
+       .onProgress =
+           [&](int master, const PtyRun& soFar) {
+             // Once the first key was refused, the window grows; once the form is shown, a key.
+             if (!resized && soFar.report.size() > 6) {
+               winsize size{};
+               size.ws_row = 25;
+               size.ws_col = 80;
+               ioctl(master, TIOCSWINSZ, &size);
+               resized = true;
+             }
+             if (resized && !typed && soFar.output.find("Drainage area") != std::string::npos) {
+               if (write(master, "q", 1) < 0) ADD_FAILURE() << "cannot type";
+               typed = true;
+             }
+           }});
+  ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+  EXPECT_EQ(run.report, "ready 0 113");
+  // The request to grow, then the notice with the size, all before the form.
+  const size_t request = run.output.find("\x1b[8;25;80t");
+  const size_t notice = run.output.find("needs a terminal of at least 80 columns and 25 rows");
+  const size_t form = run.output.find("Drainage area");
+  EXPECT_NE(run.output.find("70 columns and 24 rows"), std::string::npos);
+  EXPECT_LT(request, notice);
+  EXPECT_LT(notice, form);
+  EXPECT_NE(form, std::string::npos);
 }
 
 // Parameters of every SGR sequence (ESC [ ... m) in the output.
