@@ -172,7 +172,8 @@ void validateFieldChar(const FieldTable& table, int& key, const std::string& tex
     case fieldDate: {
       const bool separatorPlace = position == 3 || position == 6;
       if (isDigit(key)) {
-        if (separatorPlace) shared.message = " Digit not valid at this position of a date - ignored ";
+        if (separatorPlace)
+          shared.message = " Digit not valid at this position of a date - ignored ";
       } else if (key == '-' || key == '/') {
         if (!separatorPlace)
           shared.message = " - or / not valid at this position of date - ignored ";
@@ -251,8 +252,8 @@ void drawFieldCursor(const FieldTable& table, const std::string& text, int field
   normalColour();
 }
 
-void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newField,
-                     int newPosition, bool keepInsert) {
+void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newField, int newPosition,
+                     bool keepInsert) {
   const FieldTable& table = form.table;
   const int from = form.field;
   const int fromPosition = form.position;
@@ -286,7 +287,8 @@ void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newFiel
     form.buffer = form.values[to];
     showFieldText(table, form.buffer, to);
   }
-  const std::string& leftText = to == from ? form.buffer : (fromPark ? std::string() : form.values[from]);
+  const std::string& leftText =
+      to == from ? form.buffer : (fromPark ? std::string() : form.values[from]);
   drawPlainCell(table, leftText, from, fromPosition);
   toPosition = std::clamp(toPosition, 1, specOf(table, to).length + 1);
   if (!keepInsert) form.insertMode = false;
@@ -440,7 +442,10 @@ void runFieldEditor(FieldForm& form, const FieldEditorHooks& hooks) {
 
 std::string formatFieldNumber(const FieldTable& table, int field, float value) {
   if (value == 0) return "";
-  const float increment = value > 100 ? 0.05f : value > 10 ? 0.005f : value > 1 ? 0.0005f : 0.00005f;
+  const float increment = value > 100  ? 0.05f
+                          : value > 10 ? 0.005f
+                          : value > 1  ? 0.0005f
+                                       : 0.00005f;
   std::string text = numberText(std::fabs(value) + increment);
   const auto exponentAt = text.find('E');
   if (exponentAt != std::string::npos) {
@@ -455,7 +460,8 @@ std::string formatFieldNumber(const FieldTable& table, int field, float value) {
   }
   if (value < 0) text = "-" + text;
   const int length = specOf(table, field).length;
-  if (static_cast<int>(text.size()) > length) text.resize(static_cast<std::size_t>(std::max(length, 0)));
+  if (static_cast<int>(text.size()) > length)
+    text.resize(static_cast<std::size_t>(std::max(length, 0)));
   if (leadingNumber(text) == 0) return "";
   if (text.find('.') != std::string::npos && text.find('E') == std::string::npos) {
     while (text.back() == '0') text.pop_back();
