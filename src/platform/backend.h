@@ -10,9 +10,9 @@
 
 /// Wall-clock reading to the second.
 struct ClockTime {
-  int year = 2000;   // four digits
-  int month = 1;     // 1..12
-  int day = 1;       // 1..31
+  int year = 2000;  // four digits
+  int month = 1;    // 1..12
+  int day = 1;      // 1..31
   int hour = 0;
   int minute = 0;
   int second = 0;

@@ -132,7 +132,8 @@ int parseDosName(std::string_view dosName, bool allowWildcardsInLast, DosPath& r
   result.drive = &it->second;
   const bool absolute = !dosName.empty() && (dosName[0] == '\\' || dosName[0] == '/');
   if (!absolute)
-    result.parts = it->second.followsWorkingDirectory ? workingDirectoryParts() : it->second.current;
+    result.parts =
+        it->second.followsWorkingDirectory ? workingDirectoryParts() : it->second.current;
   std::vector<std::string> given = splitPath(dosName);
   for (size_t i = 0; i < given.size(); ++i) {
     const std::string& part = given[i];
@@ -252,16 +253,20 @@ int readRawItem(InputFile& file, std::string& item, bool& quoted) {
   if (c == '"') {
     quoted = true;
     nextChar(f);
-    while ((c = peekChar(f)) != EOF && c != '"' && !isLineEnd(c)) item += static_cast<char>(nextChar(f));
+    while ((c = peekChar(f)) != EOF && c != '"' && !isLineEnd(c))
+      item += static_cast<char>(nextChar(f));
     if (c == '"') nextChar(f);
     // Anything between the closing quote and the separator is ignored.
     while ((c = peekChar(f)) != EOF && c != ',' && !isLineEnd(c)) nextChar(f);
   } else {
-    while ((c = peekChar(f)) != EOF && c != ',' && !isLineEnd(c)) item += static_cast<char>(nextChar(f));
+    while ((c = peekChar(f)) != EOF && c != ',' && !isLineEnd(c))
+      item += static_cast<char>(nextChar(f));
     while (!item.empty() && isBlank(static_cast<unsigned char>(item.back()))) item.pop_back();
   }
-  if (c == ',') nextChar(f);
-  else if (c != EOF) skipLineEnd(f);
+  if (c == ',')
+    nextChar(f);
+  else if (c != EOF)
+    skipLineEnd(f);
   if (std::ferror(f)) return errDeviceIo;
   return errNone;
 }

@@ -17,7 +17,7 @@ struct PrinterState {
   bool open = false;
   bool capturing = false;  // this open writes into capture
   pid_t child = -1;
-  int input = -1;          // our end of the command's standard input
+  int input = -1;  // our end of the command's standard input
 };
 
 PrinterState printer;

@@ -35,10 +35,12 @@ TEST(DosFilesItems, ReadsItemsAsBasicDoes) {
       {"\"quoted\" junk,next", {"quoted", "next"}},
       {"\"unclosed\nnext", {"unclosed", "next"}},
       {"1,,3", {"1", "", "3"}},
-      {"a,\r\nb", {"a", "b"}},          // the comma ends the item; the line end is skipped
-      {"a\r\n\r\n\r\nb", {"a", "b"}},   // blank lines separate nothing
+      {"a,\r\nb", {"a", "b"}},         // the comma ends the item; the line end is skipped
+      {"a\r\n\r\n\r\nb", {"a", "b"}},  // blank lines separate nothing
       {"ADAMS,2.5,3\r\nBAKER,1,2\r\n", {"ADAMS", "2.5", "3", "BAKER", "1", "2"}},
-      {"x\r\n\x1A" "garbage", {"x"}},   // the DOS end-of-file mark ends the data
+      {"x\r\n\x1A"
+       "garbage",
+       {"x"}},  // the DOS end-of-file mark ends the data
       {"", {}},
       {"\r\n  \r\n", {}},
   };
@@ -60,10 +62,10 @@ TEST(DosFilesItems, ReadsNumbersAndRefusesOtherTexts) {
     float value;
   };
   const Case cases[] = {
-      {"12.5", errNone, 12.5f},  {"-3", errNone, -3.0f},      {"+.5", errNone, 0.5f},
-      {"10.", errNone, 10.0f},   {"1.5E2", errNone, 150.0f},  {"2D-1", errNone, 0.2f},
-      {"", errNone, 0.0f},       {"abc", errTypeMismatch, 0}, {"1.2.3", errTypeMismatch, 0},
-      {"12abc", errTypeMismatch, 0}, {"1E", errTypeMismatch, 0}, {".", errTypeMismatch, 0},
+      {"12.5", errNone, 12.5f},      {"-3", errNone, -3.0f},      {"+.5", errNone, 0.5f},
+      {"10.", errNone, 10.0f},       {"1.5E2", errNone, 150.0f},  {"2D-1", errNone, 0.2f},
+      {"", errNone, 0.0f},           {"abc", errTypeMismatch, 0}, {"1.2.3", errTypeMismatch, 0},
+      {"12abc", errTypeMismatch, 0}, {"1E", errTypeMismatch, 0},  {".", errTypeMismatch, 0},
       {"\"5\"", errTypeMismatch, 0},
   };
   TempDrive drive;
@@ -129,9 +131,12 @@ TEST(DosFilesNames, LookUpIgnoresCaseAndPrefersTheExactName) {
     const char* content;
   };
   const Case cases[] = {
-      {"E:COVER.DAT", "lower"},          {"E:\\SUB\\DEEPER\\FILE.TXT", "deep"},
-      {"E:/sub/deeper/FILE.txt", "deep"}, {"e:Sub\\DEEPER/file.TXT", "deep"},
-      {"E:BOTH.TXT", "upper"},          {"E:Both.txt", "mixed"},
+      {"E:COVER.DAT", "lower"},
+      {"E:\\SUB\\DEEPER\\FILE.TXT", "deep"},
+      {"E:/sub/deeper/FILE.txt", "deep"},
+      {"e:Sub\\DEEPER/file.TXT", "deep"},
+      {"E:BOTH.TXT", "upper"},
+      {"E:Both.txt", "mixed"},
       {"E:\\..\\..\\cover.dat", "lower"},  // ".." stops at the drive's root
       {"E:SUB\\.\\..\\COVER.DAT", "lower"},
   };
@@ -152,9 +157,9 @@ TEST(DosFilesNames, FailuresAreErrorNumbers) {
     int error;
   };
   const Case cases[] = {
-      {"Q:ANY.TXT", errDiskNotReady},   {"E:MISSING.TXT", errFileNotFound},
+      {"Q:ANY.TXT", errDiskNotReady},      {"E:MISSING.TXT", errFileNotFound},
       {"E:NODIR\\X.TXT", errPathNotFound}, {"E:DIR", errPathAccess},
-      {"E:BAD?.TXT", errBadFileName},    {"E:A:B", errBadFileName},
+      {"E:BAD?.TXT", errBadFileName},      {"E:A:B", errBadFileName},
   };
   for (const Case& c : cases) {
     InputFile input;

@@ -43,8 +43,10 @@ TEST(KeyScript, FaultsNameTheirPlace) {
       {"ab{Bogus}", "line 1, column 3: unknown key name {Bogus}"},
       {"x\n  {F11}", "line 2, column 3: unknown key name {F11}"},
       {"{Enter}{}", "line 1, column 8: unknown key name {}"},
-      {"a{Enter", "line 1, column 2: \"{\" without \"}\" on the same line (type {LBrace} for a brace)"},
-      {"{Esc\n}", "line 1, column 1: \"{\" without \"}\" on the same line (type {LBrace} for a brace)"},
+      {"a{Enter",
+       "line 1, column 2: \"{\" without \"}\" on the same line (type {LBrace} for a brace)"},
+      {"{Esc\n}",
+       "line 1, column 1: \"{\" without \"}\" on the same line (type {LBrace} for a brace)"},
   };
   for (const Case& c : cases) {
     std::vector<int> keys;
@@ -55,7 +57,8 @@ TEST(KeyScript, FaultsNameTheirPlace) {
 }
 
 TEST(KeyScript, NotationReadsBackAsTheSameKey) {
-  for (int key : std::initializer_list<int>{'a', '{', '}', ' ', keyEnter, keyShiftTab, keyF10, keyDel, 250}) {
+  for (int key :
+       std::initializer_list<int>{'a', '{', '}', ' ', keyEnter, keyShiftTab, keyF10, keyDel, 250}) {
     std::vector<int> keys;
     std::string error;
     ASSERT_TRUE(parseKeyScript(keyNotation(key), keys, error)) << key << ": " << error;
