@@ -5,13 +5,10 @@
 
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "screen/help.h"
 #include "screen/messages.h"
 #include "screen/number_text.h"
 #include "shell/shared_data.h"
-
-// Paged help, drawn with the help screens; page is the page F1 starts at and
-// comes back as the last one shown.
-void showHelp(int& page, const std::string& context);
 
 namespace {
 
