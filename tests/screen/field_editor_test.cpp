@@ -86,7 +86,7 @@ std::string pad(int count) { return std::string(count, static_cast<char>(250)); 
 TEST(FieldTable, ParsesRowsAcrossTexts) {
   const FieldTable table = formTable();
   ASSERT_EQ(fieldCount(table), 13);
-  const FieldSpec& date = table.fields[fieldDateNo];
+  const FieldRow& date = table.fields[fieldDateNo];
   EXPECT_EQ(date.row, 3);
   EXPECT_EQ(date.column, 71);
   EXPECT_EQ(date.length, 8);
@@ -589,6 +589,36 @@ TEST(FieldEditor, HelpStartsAtTheTopicOfTheCurrentField) {
   EXPECT_EQ(form.helpPage, 35);
 }
 
+int repaints = 0;
+void countRepaint(FieldForm&) { ++repaints; }
+int keyHelpTopic(const FieldForm&, int) { return 2; }
+
+TEST(FieldEditor, F1ShowsHelpThenRepaintsAndKeepsTheEditedText) {
+  ScreenSession session("ab{F1}{PgDn}{Esc}c");
+  int16_t state = 0;
+  hookLog = HookLog{};
+  repaints = 0;
+  FieldForm form;
+  form.table = formTable();
+  form.values = initialFieldValues(form.table);
+  form.methodState = &state;
+  FieldEditorHooks helpHooks = hooks;
+  helpHooks.helpTopic = keyHelpTopic;
+  helpHooks.repaint = countRepaint;
+  try {
+    runFieldEditor(form, helpHooks);
+  } catch (const ScriptEnded&) {
+  }
+  // The help pages were on screen while PgDn and Esc were read.
+  EXPECT_NE(screenRowText(session.keys->snapshots().at(3), 1).find("QW-40 MAIN MENU HELP"),
+            std::string::npos);
+  EXPECT_EQ(repaints, 1);
+  EXPECT_EQ(form.field, fieldUser);
+  EXPECT_EQ(form.buffer, "abc");
+  EXPECT_EQ(ScreenSession::row(3, 6, 8), "abc");
+  EXPECT_EQ(state, 0);
+}
+
 // Row 3 from column 6: the User field of length 4 and the cell after it.
 struct CellsCase {
   const char* what;
@@ -674,7 +704,7 @@ TEST(FieldEditor, FormatFieldNumber) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     FieldTable table;
-    table.fields.push_back(FieldSpec{1, 1, c.length, 0, 0, 0, 0, 2});
+    table.fields.push_back(FieldRow{1, 1, c.length, 0, 0, 0, 0, 2});
     EXPECT_EQ(formatFieldNumber(table, 1, c.value), c.text);
   }
 }
