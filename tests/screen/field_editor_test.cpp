@@ -32,7 +32,8 @@ struct HookLog {
 };
 HookLog hookLog;
 
-// Refuses the text "bad", like a method's range check; upper-cases "up".
+// Refuses the text "bad", like a method's range check; upper-cases "up"; sends
+// the cursor one field further for "skip".
 void recordingHandler(FieldForm&, int field, std::string& text, int& newField, int& newPosition) {
   hookLog.handled.emplace_back(field, text);
   if (text == "bad") {
@@ -41,6 +42,8 @@ void recordingHandler(FieldForm&, int field, std::string& text, int& newField, i
     newPosition = 1;
   } else if (text == "up") {
     text = "UP";
+  } else if (text == "skip") {
+    newField = field + 2;
   }
 }
 int topicOf(const FieldForm&, int field) { return field <= 6 ? 34 : 35; }
@@ -422,9 +425,18 @@ TEST(FieldEditor, LeavingAFieldStoresItsTextAndSetsTheMethodState) {
     std::string stored;
     std::vector<std::pair<int, std::string>> handled;
     int16_t state;
+    int endField;
   };
   const Case cases[] = {
-      {"unchanged field", fieldUser, {{fieldUser, "JD"}}, "{Enter}", fieldUser, "JD", {}, 1},
+      {"unchanged field",
+       fieldUser,
+       {{fieldUser, "JD"}},
+       "{Enter}",
+       fieldUser,
+       "JD",
+       {},
+       1,
+       fieldDateNo},
       {"changed field, trimmed",
        fieldProject,
        {},
@@ -432,7 +444,8 @@ TEST(FieldEditor, LeavingAFieldStoresItsTextAndSetsTheMethodState) {
        fieldProject,
        "my job",
        {{fieldProject, "my job"}},
-       1},
+       1,
+       fieldCounty},
       {"apostrophe stored",
        fieldUser,
        {},
@@ -440,7 +453,8 @@ TEST(FieldEditor, LeavingAFieldStoresItsTextAndSetsTheMethodState) {
        fieldUser,
        "'x'",
        {{fieldUser, "'x'"}},
-       1},
+       1,
+       fieldDateNo},
       {"handler rewrites the text",
        fieldUser,
        {},
@@ -448,7 +462,17 @@ TEST(FieldEditor, LeavingAFieldStoresItsTextAndSetsTheMethodState) {
        fieldUser,
        "UP",
        {{fieldUser, "up"}},
-       1},
+       1,
+       fieldDateNo},
+      {"handler sends the cursor on",
+       fieldUser,
+       {},
+       "skip{Enter}",
+       fieldUser,
+       "skip",
+       {{fieldUser, "skip"}},
+       1,
+       fieldProject},
       {"refused text is not stored",
        fieldUser,
        {{fieldUser, "ok"}},
@@ -456,7 +480,8 @@ TEST(FieldEditor, LeavingAFieldStoresItsTextAndSetsTheMethodState) {
        fieldUser,
        "ok",
        {{fieldUser, "bad"}},
-       0},
+       0,
+       fieldUser},
       {"moving inside a field leaves nothing",
        fieldUser,
        {},
@@ -464,7 +489,8 @@ TEST(FieldEditor, LeavingAFieldStoresItsTextAndSetsTheMethodState) {
        fieldUser,
        "",
        {},
-       0},
+       0,
+       fieldUser},
       {"the park field's handler runs on every leave",
        fieldPark1,
        {},
@@ -472,7 +498,8 @@ TEST(FieldEditor, LeavingAFieldStoresItsTextAndSetsTheMethodState) {
        fieldPark1,
        pad(1),
        {{fieldPark1, ""}},
-       0},
+       0,
+       fieldShallow},
       {"typing in the park field keeps it empty",
        fieldPark1,
        {},
@@ -480,7 +507,8 @@ TEST(FieldEditor, LeavingAFieldStoresItsTextAndSetsTheMethodState) {
        fieldPark1,
        pad(1),
        {{fieldPark1, ""}},
-       0},
+       0,
+       fieldShallow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -489,6 +517,7 @@ TEST(FieldEditor, LeavingAFieldStoresItsTextAndSetsTheMethodState) {
     const FieldForm form = runForm(session, c.startField, c.values, state);
     EXPECT_EQ(form.values[c.checkedField], c.stored);
     EXPECT_EQ(hookLog.handled, c.handled);
+    EXPECT_EQ(form.field, c.endField);
     EXPECT_EQ(state, c.state);
   }
 }
