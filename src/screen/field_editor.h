@@ -20,7 +20,8 @@ struct FieldForm {
   bool insertMode = false;
   int page = 0;                    // the method's current screen, its own numbering
   bool introPage = false;          // an introduction page: only PgDn, F1 and Esc act
-  int helpPage = 0;                // help screen F1 starts at
+  int helpPage = 0;                // help screen F1 starts at: from the helpTopic hook, set by
+                                   // the method itself for an introduction page
   std::string helpContext;         // "Select" adds the Esc SELECT line to the help pages
   int16_t* methodState = nullptr;  // set to 1 whenever the cursor leaves a non-park field
   bool done = false;               // set by a hook to leave the key loop
