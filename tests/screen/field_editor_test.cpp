@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,11 @@ TEST(FieldTable, RefusesShortOrMalformedRows) {
   // Numbers past the wanted rows are not read.
   EXPECT_TRUE(parseFieldTable({"3,6,4,0,0,1,2,1,99|00|text"}, 1, table));
   EXPECT_EQ(fieldCount(table), 1);
+}
+
+TEST(FieldTable, ReadingFromTheScreenTableRefusesWhatIsNoFieldTable) {
+  EXPECT_THROW(readFieldTable(9999, 1), std::logic_error);  // no such entry
+  EXPECT_THROW(readFieldTable(48, 1), std::logic_error);    // the main menu's text
 }
 
 TEST(FieldEditor, TypingAndCursorKeys) {
