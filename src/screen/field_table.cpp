@@ -41,12 +41,23 @@ bool parseFieldTable(const std::vector<std::string_view>& texts, int fieldCount,
   return true;
 }
 
+namespace {
+
+// Field rows hold only integers and separators; a screen text after them ends the table.
+bool onlyNumbers(std::string_view text) {
+  return text.find_first_not_of("0123456789-, |\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
 FieldTable readFieldTable(int firstEntry, int fieldCount) {
   std::vector<std::string_view> texts;
   bool started = false;
   for (const ScreenEntry& entry : screenTable()) {
     if (entry.id == firstEntry) started = true;
-    if (started) texts.emplace_back(entry.text);
+    if (!started) continue;
+    if (!texts.empty() && !onlyNumbers(entry.text)) break;
+    texts.emplace_back(entry.text);
   }
   if (!started) throw std::logic_error("no field table at entry " + std::to_string(firstEntry));
   FieldTable table;

@@ -41,7 +41,7 @@ bool isParkField(const FieldTable& table, int field);
 /// false, leaving table empty, when there are too few or a non-integer item.
 bool parseFieldTable(const std::vector<std::string_view>& texts, int fieldCount, FieldTable& table);
 
-/// The field table of fieldCount rows held in the screen-description table from
-/// entry firstEntry on; a missing entry or a malformed row is a programming error
-/// (throws std::logic_error).
+/// The field table of fieldCount rows held in the screen-description table in
+/// entry firstEntry and the entries of numbers that follow it; a missing entry or
+/// too few or malformed rows are a programming error (throws std::logic_error).
 FieldTable readFieldTable(int firstEntry, int fieldCount);
