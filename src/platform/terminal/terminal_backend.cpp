@@ -1,1 +1,393 @@
+#include "platform/terminal_backend.h"
+
 #include <curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <cwchar>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/cp437.h"
+#include "platform/key_decoder.h"
+#include "platform/keys.h"
+#include "platform/terminal/cell_style.h"
+#include "platform/terminal/terminal_restore.h"
+#include "platform/terminal/terminal_stream.h"
+
+namespace {
+
+static_assert(COLOR_BLACK == 0 && COLOR_RED == 1 && COLOR_GREEN == 2 && COLOR_YELLOW == 3 &&
+                  COLOR_BLUE == 4 && COLOR_MAGENTA == 5 && COLOR_CYAN == 6 && COLOR_WHITE == 7,
+              "cell styles use the curses colour numbers");
+
+bool backendAlive = false;
+
+long monotonicMs() {
+  using namespace std::chrono;
+  return static_cast<long>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+int keyOfCursesCode(int code) {
+  if (code >= KEY_F(1) && code <= KEY_F(10)) return keyF1 - (code - KEY_F(1));
+  switch (code) {
+    case KEY_HOME: case KEY_A1: return keyHome;
+    case KEY_UP: return keyUp;
+    case KEY_PPAGE: case KEY_A3: return keyPgUp;
+    case KEY_LEFT: return keyLeft;
+    case KEY_RIGHT: return keyRight;
+    case KEY_END: case KEY_C1: return keyEnd;
+    case KEY_DOWN: return keyDown;
+    case KEY_NPAGE: case KEY_C3: return keyPgDn;
+    case KEY_IC: return keyIns;
+    case KEY_DC: return keyDel;
+    case KEY_BTAB: return keyShiftTab;
+    case KEY_BACKSPACE: return keyBackspace;
+    case KEY_ENTER: return keyEnter;
+    default: return keyNone;
+  }
+}
+
+// Sequences common terminals send that a terminal description may lack.
+struct FallbackKey {
+  const char* sequence;
+  int code;
+};
+const FallbackKey fallbackKeys[] = {
+    {"\033OP", KEY_F(1)},     {"\033OQ", KEY_F(2)},     {"\033OR", KEY_F(3)},
+    {"\033OS", KEY_F(4)},     {"\033[11~", KEY_F(1)},   {"\033[12~", KEY_F(2)},
+    {"\033[13~", KEY_F(3)},   {"\033[14~", KEY_F(4)},   {"\033[15~", KEY_F(5)},
+    {"\033[17~", KEY_F(6)},   {"\033[18~", KEY_F(7)},   {"\033[19~", KEY_F(8)},
+    {"\033[20~", KEY_F(9)},   {"\033[21~", KEY_F(10)},  {"\033[[A", KEY_F(1)},
+    {"\033[[B", KEY_F(2)},    {"\033[[C", KEY_F(3)},    {"\033[[D", KEY_F(4)},
+    {"\033[[E", KEY_F(5)},    {"\033[A", KEY_UP},       {"\033[B", KEY_DOWN},
+    {"\033[C", KEY_RIGHT},    {"\033[D", KEY_LEFT},     {"\033OA", KEY_UP},
+    {"\033OB", KEY_DOWN},     {"\033OC", KEY_RIGHT},    {"\033OD", KEY_LEFT},
+    {"\033[H", KEY_HOME},     {"\033[F", KEY_END},      {"\033OH", KEY_HOME},
+    {"\033OF", KEY_END},      {"\033[1~", KEY_HOME},    {"\033[4~", KEY_END},
+    {"\033[7~", KEY_HOME},    {"\033[8~", KEY_END},     {"\033[2~", KEY_IC},
+    {"\033[3~", KEY_DC},      {"\033[5~", KEY_PPAGE},   {"\033[6~", KEY_NPAGE},
+    {"\033[Z", KEY_BTAB},     {"\033OM", KEY_ENTER},
+};
+
+// Line-drawing stand-ins where the locale cannot show Unicode: ACS where the
+// terminal has it (double lines drawn single), else ASCII.
+chtype narrowGlyph(uint8_t code) {
+  switch (code) {
+    case 0xB3: case 0xBA: return ACS_VLINE;
+    case 0xC4: case 0xCD: return ACS_HLINE;
+    case 0xDA: case 0xC9: case 0xD5: case 0xD6: return ACS_ULCORNER;
+    case 0xBF: case 0xBB: case 0xB8: case 0xB7: return ACS_URCORNER;
+    case 0xC0: case 0xC8: case 0xD4: case 0xD3: return ACS_LLCORNER;
+    case 0xD9: case 0xBC: case 0xBE: case 0xBD: return ACS_LRCORNER;
+    case 0xC3: case 0xCC: case 0xC6: case 0xC7: return ACS_LTEE;
+    case 0xB4: case 0xB9: case 0xB5: case 0xB6: return ACS_RTEE;
+    case 0xC2: case 0xCB: case 0xD1: case 0xD2: return ACS_TTEE;
+    case 0xC1: case 0xCA: case 0xCF: case 0xD0: return ACS_BTEE;
+    case 0xC5: case 0xCE: case 0xD7: case 0xD8: return ACS_PLUS;
+    case 0xB0: return ACS_BOARD;
+    case 0xB1: case 0xB2: return ACS_CKBOARD;
+    case 0xDB: case 0xDC: case 0xDD: case 0xDE: case 0xDF: case 0xFE: return ACS_BLOCK;
+    case 0x18: case 0x1E: return ACS_UARROW;
+    case 0x19: case 0x1F: return ACS_DARROW;
+    case 0x1A: case 0x10: return ACS_RARROW;
+    case 0x1B: case 0x11: return ACS_LARROW;
+    case 0xF8: return ACS_DEGREE;
+    case 0xF1: return ACS_PLMINUS;
+    case 0xF3: return ACS_LEQUAL;
+    case 0xF2: return ACS_GEQUAL;
+    case 0xE3: return ACS_PI;
+    case 0x9C: return ACS_STERLING;
+    case 0xF9: case 0xFA: case 0x07: return ACS_BULLET;
+    default: return static_cast<unsigned char>(cp437ToAscii(code));
+  }
+}
+
+// Reset sequences of the current terminal, for the signal handler.
+std::string resetSequences() {
+  std::string bytes;
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+    char* text = tigetstr(const_cast<char*>(name));
+    if (text != nullptr && text != reinterpret_cast<char*>(-1)) bytes += text;
+  }
+  return bytes;
+}
+
+class TerminalBackend : public Backend {
+ public:
+  TerminalBackend(std::FILE* output, std::FILE* input, const char* terminalType);
+  ~TerminalBackend() override;
+
+  void present(const ScreenBuffer& screen) override;
+  int readKey(int timeoutMs) override;
+  void discardTypeahead() override;
+  int shiftState() override { return 0; }
+  void tone(int hz, double ticks) override;
+  ClockTime now() override;
+  void idle() override { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
+
+ private:
+  void drawCell(int row, int column, const Cell& cell);
+  short pairOf(int foreground, int background);
+  void showCursor(const ScreenBuffer& screen);
+  void drawNotice();
+  void resized();
+
+  SCREEN* screen_ = nullptr;
+  bool utf8_ = false;
+  bool monochrome_ = false;
+  int colorCount_ = 0;
+  short pairs_[16][8] = {};
+  int nextPair_ = 1;
+  bool wideOk_[256] = {};
+  ScreenBuffer shown_;
+  bool shownValid_ = false;
+  ScreenBuffer latest_;
+  bool haveLatest_ = false;
+  bool tooSmall_ = false;
+  int cursorMode_ = -1;  // what curs_set was last given
+  KeyDecoder decoder_;
+};
+
+TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char* terminalType) {
+  if (backendAlive) throw std::runtime_error("a terminal is already in use");
+  std::setlocale(LC_ALL, "");
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const char* noColor = std::getenv("NO_COLOR");
+  monochrome_ = noColor != nullptr && noColor[0] != '\0';
+  const int outputFd = fileno(output);
+  const char* type = terminalType != nullptr ? terminalType : std::getenv("TERM");
+
+  // Many terminals open at 80x24: ask for 80x25 before starting (xterm and most
+  // emulators follow the request; the Linux console would print it).
+  winsize size{};
+  if (ioctl(outputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 &&
+      (size.ws_row < screenRows || size.ws_col < screenColumns) &&
+      (type == nullptr || std::strcmp(type, "linux") != 0)) {
+    const char request[] = "\033[8;25;80t";
+    if (write(outputFd, request, sizeof request - 1) < 0) {
+      // Nothing to do: the notice below tells the user instead.
+    }
+  }
+
+  rememberTerminal(fileno(input));
+  screen_ = newterm(terminalType, output, input);
+  if (screen_ == nullptr) {
+    throw std::runtime_error(std::string("cannot use the terminal of type ") +
+                             (type != nullptr ? type : "(none)"));
+  }
+  backendAlive = true;
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  set_escdelay(static_cast<int>(escapeWaitMs));
+  leaveok(stdscr, TRUE);
+  decoder_.utf8 = utf8_;
+
+  if (!monochrome_ && has_colors()) {
+    start_color();
+    colorCount_ = COLORS;
+    // Pair 0 is light grey on black, the PC's normal text.
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  }
+  for (const FallbackKey& key : fallbackKeys) {
+    if (key_defined(key.sequence) == 0) define_key(key.sequence, key.code);
+  }
+  for (int code = 0; code < 256; ++code) {
+    wideOk_[code] = wcwidth(static_cast<wchar_t>(cp437ToUnicode(static_cast<uint8_t>(code)))) == 1;
+  }
+  armTerminalRestore(outputFd, resetSequences().c_str());
+
+  tooSmall_ = LINES < screenRows || COLS < screenColumns;
+  if (tooSmall_) drawNotice();
+}
+
+TerminalBackend::~TerminalBackend() {
+  curs_set(1);
+  endwin();
+  disarmTerminalRestore();
+  delscreen(screen_);
+  backendAlive = false;
+}
+
+short TerminalBackend::pairOf(int foreground, int background) {
+  if (foreground < 0 || (foreground == COLOR_WHITE && background == COLOR_BLACK)) return 0;
+  short& pair = pairs_[foreground & 15][background & 7];
+  if (pair == 0 && nextPair_ < COLOR_PAIRS && nextPair_ <= 0x7FFF) {
+    pair = static_cast<short>(nextPair_++);
+    init_pair(pair, static_cast<short>(foreground), static_cast<short>(background));
+  }
+  return pair;
+}
+
+void TerminalBackend::drawCell(int row, int column, const Cell& cell) {
+  const CellStyle style = cellStyle(cell.attribute, colorCount_, monochrome_);
+  attr_t attributes = A_NORMAL;
+  if (style.bold) attributes |= A_BOLD;
+  if (style.reverse) attributes |= A_REVERSE;
+  if (style.blink) attributes |= A_BLINK;
+  if (style.underline) attributes |= A_UNDERLINE;
+  const short pair = pairOf(style.foreground, style.background);
+  if (utf8_ && wideOk_[cell.character]) {
+    const wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.character)), L'\0'};
+    cchar_t glyph;
+    setcchar(&glyph, text, attributes, pair, nullptr);
+    mvwadd_wch(stdscr, row, column, &glyph);
+  } else {
+    const chtype glyph = utf8_ ? static_cast<unsigned char>(cp437ToAscii(cell.character))
+                               : narrowGlyph(cell.character);
+    mvwaddch(stdscr, row, column, glyph | attributes | COLOR_PAIR(pair));
+  }
+}
+
+void TerminalBackend::showCursor(const ScreenBuffer& screen) {
+  const int mode = screen.cursorVisible ? 1 : 0;
+  if (mode != cursorMode_) {
+    curs_set(mode);
+    cursorMode_ = mode;
+  }
+  // A hidden cursor stays wherever the last output left it: moving it costs bytes.
+  leaveok(stdscr, screen.cursorVisible ? FALSE : TRUE);
+  if (screen.cursorVisible) {
+    wmove(stdscr, std::clamp(screen.cursorRow, 1, screenRows) - 1,
+          std::clamp(screen.cursorColumn, 1, screenColumns) - 1);
+  }
+}
+
+void TerminalBackend::present(const ScreenBuffer& screen) {
+  latest_ = screen;
+  haveLatest_ = true;
+  if (tooSmall_) return;
+  for (int row = 0; row < screenRows; ++row) {
+    for (int column = 0; column < screenColumns; ++column) {
+      const Cell& cell = screen.cells[row][column];
+      Cell& sent = shown_.cells[row][column];
+      if (shownValid_ && cell.character == sent.character && cell.attribute == sent.attribute) {
+        continue;
+      }
+      drawCell(row, column, cell);
+      sent = cell;
+    }
+  }
+  shownValid_ = true;
+  showCursor(screen);
+  wrefresh(stdscr);
+}
+
+void TerminalBackend::drawNotice() {
+  werase(stdscr);
+  if (cursorMode_ != 0) {
+    curs_set(0);
+    cursorMode_ = 0;
+  }
+  leaveok(stdscr, TRUE);
+  const std::string lines[] = {
+      "QW-40 needs a terminal of at least 80 columns and 25 rows.",
+      "This one has " + std::to_string(COLS) + " columns and " + std::to_string(LINES) + " rows.",
+      "Please enlarge the window.",
+  };
+  const int count = static_cast<int>(std::size(lines));
+  const int top = std::max(0, (LINES - count) / 2);
+  for (int i = 0; i < count && top + i < LINES; ++i) {
+    const int width = std::min(static_cast<int>(lines[i].size()), COLS);
+    const int left = std::max(0, (COLS - width) / 2);
+    mvwaddnstr(stdscr, top + i, left, lines[i].c_str(), width);
+  }
+  wrefresh(stdscr);
+  shownValid_ = false;
+}
+
+void TerminalBackend::resized() {
+  tooSmall_ = LINES < screenRows || COLS < screenColumns;
+  if (tooSmall_) {
+    drawNotice();
+    return;
+  }
+  // Everything is drawn afresh: the area outside 80x25 may hold old text.
+  werase(stdscr);
+  clearok(stdscr, TRUE);
+  shownValid_ = false;
+  if (haveLatest_) {
+    present(latest_);
+  } else {
+    wrefresh(stdscr);
+  }
+}
+
+int TerminalBackend::readKey(int timeoutMs) {
+  const long deadline = monotonicMs() + std::max(timeoutMs, 0);
+  for (;;) {
+    for (int key = takeKey(decoder_); key != keyNone; key = takeKey(decoder_)) {
+      // Ctrl-C arrives as a byte in raw mode; it ends the program like an interrupt.
+      if (key == 3) throw ProgramExit{130};
+      // Keys typed while the screen cannot be shown would act unseen.
+      if (!tooSmall_) return key;
+    }
+    const long nowMs = monotonicMs();
+    const long pending = pendingWaitMs(decoder_, nowMs);
+    int wait;
+    if (pending >= 0) {
+      wait = static_cast<int>(pending);  // settle a pending Esc even when only polling
+    } else if (timeoutMs < 0 || tooSmall_) {
+      wait = tooSmall_ && timeoutMs >= 0 ? static_cast<int>(std::max(deadline - nowMs, 0L)) : -1;
+    } else {
+      wait = static_cast<int>(std::max(deadline - nowMs, 0L));
+    }
+    wtimeout(stdscr, wait);
+    const int code = wgetch(stdscr);
+    if (code == ERR) {
+      feedSilence(decoder_, monotonicMs());
+      if (decoder_.keys.empty() && decoder_.pending.empty() && timeoutMs >= 0 &&
+          monotonicMs() >= deadline) {
+        return keyNone;
+      }
+    } else if (code == KEY_RESIZE) {
+      resized();
+    } else if (code >= KEY_MIN) {
+      feedKey(decoder_, keyOfCursesCode(code));
+    } else {
+      feedByte(decoder_, code, monotonicMs());
+    }
+  }
+}
+
+void TerminalBackend::discardTypeahead() {
+  flushinp();
+  decoder_.pending.clear();
+  decoder_.keys.clear();
+}
+
+void TerminalBackend::tone(int hz, double) {
+  if (hz > 0) beep();
+}
+
+ClockTime TerminalBackend::now() {
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> makeTerminalBackendOn(std::FILE* output, std::FILE* input,
+                                               const char* terminalType) {
+  return std::make_unique<TerminalBackend>(output, input, terminalType);
+}
+
+std::unique_ptr<Backend> makeTerminalBackend() {
+  return makeTerminalBackendOn(stdout, stdin, nullptr);
+}
