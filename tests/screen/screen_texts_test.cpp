@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/console.h"
+#include "platform/screen_text.h"
+#include "screen/field_table.h"
+#include "screen/painter.h"
 #include "screen/screen_table.h"
+#include "screen_session.h"
 
 // Checks the entries of the five method procedures: every screen is well-formed
 // item text that ends in its own range and stays on the 80 x 25 screen, and every
@@ -438,6 +443,58 @@ TEST(MethodFieldTables, FieldsFitTheirScreensAndOffsetsStayOnThem) {
           EXPECT_TRUE(x.column + x.length < y.column || y.column + y.length < x.column)
               << method.name << " fields " << a << " and " << b << " overlap or touch";
         }
+  }
+}
+
+// Through the painter and the field-table reader of the engine.
+
+TEST(MethodScreens, EveryScreenPaintsWithItsFieldCellsBlank) {
+  ScreenSession session("");
+  shared.methodTitle = {"", "", "RUNOFF CURVE NUMBER COMPUTATION", "", "", "", ""};
+  shared.versionText = "Version 2.00";
+  shared.currentMethod = 2;
+  shared.returnLabel = "Menu";
+  std::map<int, std::vector<Field>> fieldsOfScreen;
+  for (const MethodTable& method : methodTables()) {
+    std::string error;
+    const std::vector<Field> fields = methodFields(method, error);
+    ASSERT_TRUE(error.empty()) << error;
+    for (const FieldGroup& group : method.groups)
+      if (group.endsWithPark)
+        fieldsOfScreen[group.screen].assign(fields.begin() + group.first - 1,
+                                            fields.begin() + group.last);
+  }
+  for (const Screen& screen : screens()) {
+    SCOPED_TRACE("screen " + std::to_string(screen.number));
+    consoleClear();
+    shared.message = "2";
+    ASSERT_NO_THROW(paintScreen(screen.number));
+    for (const Field& f : fieldsOfScreen[screen.number]) {
+      const std::string cells = ScreenSession::row(f.row, f.column, f.column + f.length - 1);
+      EXPECT_EQ(cells, std::string(f.length, ' ')) << "field at " << f.row << "," << f.column;
+    }
+  }
+  // A help page shows its heading where the Part puts it.
+  consoleClear();
+  paintScreen(27);
+  EXPECT_NE(ScreenSession::row(2).find(">>>>> HELP for Sheet and Shallow Concentrated Flow <<<<<"),
+            std::string::npos);
+}
+
+TEST(MethodFieldTables, TheEngineReadsEachTableFromItsEntry) {
+  for (const MethodTable& method : methodTables()) {
+    SCOPED_TRACE(method.name);
+    FieldTable table;
+    ASSERT_NO_THROW(table = readFieldTable(method.entry, method.rows));
+    ASSERT_EQ(fieldCount(table), method.rows);
+    std::string error;
+    const std::vector<Field> rows = parseRows(allEntries().at(method.entry), error);
+    const Field& last = rows.back();
+    const FieldSpec& read = table.fields[method.rows];
+    EXPECT_EQ((std::array<int, 8>{read.row, read.column, read.length, read.previous, read.up,
+                                  read.next, read.down, read.type}),
+              (std::array<int, 8>{last.row, last.column, last.length, last.previous, last.up,
+                                  last.next, last.down, last.type}));
   }
 }
 
