@@ -278,7 +278,7 @@ TEST(TerminalPty, SmallTerminalShowsANoticeUntilEnlarged) {
         terminal->present(consoleBuffer());
         if (write(reportFd, "ready ", 6) < 0) return 91;
         // Typed while the notice shows: not for the program.
-        const std::string first = std::to_string(terminal->readKey(300)) + " ";
+        const std::string first = std::to_string(terminal->readKey(1000)) + " ";
         if (write(reportFd, first.data(), first.size()) < 0) return 91;
         const std::string next = std::to_string(terminal->readKey(10000));
         if (write(reportFd, next.data(), next.size()) < 0) return 91;

@@ -32,6 +32,9 @@ static_assert(COLOR_BLACK == 0 && COLOR_RED == 1 && COLOR_GREEN == 2 && COLOR_YE
 
 bool backendAlive = false;
 
+// Longest single wait for input, so that a resized window is seen soon.
+constexpr long resizeCheckMs = 100;
+
 long monotonicMs() {
   using namespace std::chrono;
   return static_cast<long>(
@@ -378,8 +381,10 @@ int TerminalBackend::readKey(int timeoutMs) {
     }
     const long nowMs = monotonicMs();
     const long pending = pendingWaitMs(decoder_, nowMs);
-    // A pending Esc is settled even when the caller only polls.
-    const long wait = pending >= 0 ? pending : timeoutMs < 0 ? -1 : std::max(deadline - nowMs, 0L);
+    // A pending Esc is settled even when the caller only polls. Waits are cut into
+    // slices: curses notices a window-size change only when a read begins.
+    long wait = pending >= 0 ? pending : timeoutMs < 0 ? -1 : std::max(deadline - nowMs, 0L);
+    if (wait < 0 || wait > resizeCheckMs) wait = resizeCheckMs;
     wtimeout(stdscr, static_cast<int>(wait));
     const int code = wgetch(stdscr);
     if (code == ERR) {
