@@ -355,6 +355,7 @@ TEST(TerminalPty, BoxesAndColoursFallBack) {
   const Case cases[] = {
       {"utf-8 in colour", "C.UTF-8", nullptr, true, true},
       {"line drawing without utf-8", "C", nullptr, false, true},
+      {"utf-8 locale that is not installed", "xx_YY.UTF-8", nullptr, true, true},
       {"NO_COLOR", "C.UTF-8", "1", true, false},
       {"empty NO_COLOR keeps colour", "C.UTF-8", "", true, true},
   };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -156,6 +157,19 @@ void wrapText(const std::string& text, int width, std::vector<std::string>& line
   lines.push_back(line);
 }
 
+// True when the locale named by the environment is a UTF-8 one, even if it is not
+// installed (then C.UTF-8 stands in for its character set).
+bool environmentWantsUtf8() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || value[0] == '\0') continue;
+    std::string text(value);
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text.find("utf-8") != std::string::npos || text.find("utf8") != std::string::npos;
+  }
+  return false;
+}
+
 class TerminalBackend : public Backend {
  public:
   TerminalBackend(std::FILE* output, std::FILE* input, const char* terminalType);
@@ -197,6 +211,9 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
   if (backendAlive) throw std::runtime_error("a terminal is already in use");
   std::setlocale(LC_ALL, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (!utf8_ && environmentWantsUtf8() && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {
+    utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  }
   const char* noColor = std::getenv("NO_COLOR");
   monochrome_ = noColor != nullptr && noColor[0] != '\0';
   const int outputFd = fileno(output);
