@@ -10,9 +10,9 @@
 
 /// Wall-clock reading to the second.
 struct ClockTime {
-  int year = 2000;   // four digits
-  int month = 1;     // 1..12
-  int day = 1;       // 1..31
+  int year = 2000;  // four digits
+  int month = 1;    // 1..12
+  int day = 1;      // 1..31
   int hour = 0;
   int minute = 0;
   int second = 0;
@@ -38,7 +38,7 @@ class Backend {
   virtual void discardTypeahead() = 0;
   /// Shift-state bits (shiftNumLock, shiftCapsLock); 0 where the state cannot be known.
   virtual int shiftState() = 0;
-  /// A tone of hz for ticks of the 18.2 Hz timer.
+  /// A tone of hz for ticks of the 18.2 Hz timer (returns when the tone has ended).
   virtual void tone(int hz, double ticks) = 0;
   /// Current date and time of day.
   virtual ClockTime now() = 0;
@@ -46,16 +46,20 @@ class Backend {
   virtual void idle() = 0;
 };
 
-/// The backend in use; a headless one until main() installs the terminal.
+/// The backend in use; until one is installed, a headless one with no keys (its first
+/// readKey throws ScriptEnded).
 Backend& backend();
+/// Installs a backend (nullptr: back to a fresh headless one without keys).
 void setBackend(std::unique_ptr<Backend> backend);
 
 /// Shows the console grid through the current backend.
 void consolePresent();
 
-/// Ends the program with status (throws ProgramExit).
+/// Ends the program with status (throws ProgramExit, so destructors run and main() restores the
+/// terminal).
 [[noreturn]] void endProgram(int status);
 
 /// The command-line tail given to the program (what follows the options), "" when none.
 const std::string& commandTail();
+/// Sets the command-line tail (main() does, from the argument after the options).
 void setCommandTail(std::string tail);

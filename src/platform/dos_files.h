@@ -19,22 +19,32 @@ void resetDrives(const std::string& dataDirectory);
 /// The bundled data directory: next to the binary or in the source tree.
 std::string defaultDataDirectory();
 
-/// Host path of a DOS name; errDiskNotReady for an unmapped drive. For an
+/// Host path of a DOS name (no drive: C:); errDiskNotReady for an unmapped drive, errBadFileName
+/// for characters DOS refuses. For an
 /// existing file the case-insensitive match is returned; otherwise the path to create.
 int resolveDosName(std::string_view dosName, std::string& hostPath);
 
 /// Sequential input read as BASIC reads it: comma- or line-separated items, quoted texts.
 struct InputFile {
   std::FILE* handle = nullptr;
-  ~InputFile();
+  InputFile() = default;
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  ~InputFile();  // closes the file if still open
 };
+/// Opens an existing regular file: errFileNotFound when missing, errPathNotFound when its
+/// directory is missing, errPathAccess for a directory, errDiskNotReady for an unmapped drive,
+/// errBadFileName for wildcards or other characters DOS refuses.
 int openInput(std::string_view dosName, InputFile& file);
-/// Next item: leading blanks skipped; a quoted text up to the closing quote; else up
-/// to the next comma or line end, trailing blanks removed. errInputPastEnd at the end.
+/// Next item: leading blanks and blank lines skipped; a quoted text up to the closing quote
+/// (or the line end), the rest up to the separator ignored; else up to the next comma or line
+/// end, trailing blanks removed. Line ends are CR LF, LF or CR; character 26 ends the data.
+/// errInputPastEnd when no item is left, errBadFileMode when the file is not open.
 int readItem(InputFile& file, std::string& item);
-/// Next item as a number; errTypeMismatch when it is not one (value then 0).
+/// Next item as a decimal number ("12", "-.5", "1.5E2", "2D-1"; an empty item is 0);
+/// errTypeMismatch when it is a quoted text or not a number (value then 0, the item consumed).
 int readNumber(InputFile& file, float& value);
-/// The rest of the current line, without its line end.
+/// The rest of the current line, without its line end; errInputPastEnd at the end of the file.
 int readLine(InputFile& file, std::string& line);
 /// True when no more data follows (blank trailing line ends included).
 bool atEnd(InputFile& file);
@@ -42,29 +52,41 @@ void closeInput(InputFile& file);
 
 struct OutputFile {
   std::FILE* handle = nullptr;
-  ~OutputFile();
+  OutputFile() = default;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile();  // closes the file if still open
 };
-/// Creates or truncates the file.
+/// Creates or truncates the file (errors as openInput; errPermissionDenied when not writable).
 int openOutput(std::string_view dosName, OutputFile& file);
-/// Writes text followed by CR LF.
+/// Writes text followed by CR LF; errBadFileMode when not open, errDiskFull, errDeviceIo.
 int writeLine(OutputFile& file, std::string_view text);
-/// Writes text as it is.
+/// Writes text as it is (errors as writeLine).
 int writeText(OutputFile& file, std::string_view text);
+/// Closes the file; errDiskFull or errDeviceIo when the buffered text could not be written.
 int closeOutput(OutputFile& file);
 
 using Record = std::array<char, 128>;
 struct RecordFile {
   std::FILE* handle = nullptr;
   long recordCount = 0;
-  ~RecordFile();
+  RecordFile() = default;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  ~RecordFile();  // closes the file if still open
 };
+/// Opens a file of 128-byte records; recordCount counts a short last record. Errors as openInput.
 int openRecords(std::string_view dosName, RecordFile& file);
-/// Reads record n (1-based); errBadRecordNumber before 1, errInputPastEnd past the end.
+/// Reads record n (1-based), a short last record padded with blanks; errBadRecordNumber
+/// before 1, errInputPastEnd past the end (record then all blanks).
 int readRecord(RecordFile& file, long n, Record& record);
 void closeRecords(RecordFile& file);
 
 /// Upper-cased names of the files in a DOS directory matching a pattern with * and ?
-/// ("C:*.40", "D:\PROJ\*.*"), sorted.
+/// ("C:*.40", "D:\PROJ\*.*"; "NAME.*" also matches NAME without extension), sorted;
+/// directories are not listed. errFileNotFound when none matches, errPathNotFound when the
+/// directory is missing, errDiskNotReady for an unmapped drive.
 int listMatching(std::string_view dosPattern, std::vector<std::string>& names);
-/// Current directory of a drive as DOS shows it ("\" or "\WORK\DATA").
+/// Current directory of a drive as DOS shows it ("\" or "\WORK\DATA", host letter case);
+/// errDiskNotReady for an unmapped drive.
 int currentDirectory(char drive, std::string& directory);

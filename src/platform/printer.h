@@ -8,14 +8,23 @@
 // shell that receives the printed text on its standard input. A headless
 // session captures the text instead.
 
-/// Sets the print command and its arguments.
+/// Sets the print command and its arguments (looked up in PATH, run without a shell; its own
+/// output is discarded). Takes effect at the next printerOpen.
 void setPrinterCommand(std::vector<std::string> argv);
-/// Captures printed text into *capture instead of running a command (nullptr: stop capturing).
+/// Captures printed text into *capture (appended) instead of running a command, from the next
+/// printerOpen on (nullptr: run the command again).
 void setPrinterCapture(std::string* capture);
 
-/// Opens the printer; 0 or a positive error number (command missing or not startable).
+/// Opens the printer (closing an open one first); 0, or errDeviceUnavailable when the command is
+/// missing or cannot be started.
 int printerOpen();
-/// Sends text (CP437 bytes; character 12 is a form feed); 0 or an error number.
+/// Sends text (CP437 bytes; character 12 is a form feed); errBadFileMode when not open,
+/// errDeviceFault when the command stopped reading, errDeviceTimeout when it took no text for
+/// the printer timeout, errDeviceIo otherwise.
 int printerWrite(std::string_view text);
-/// Closes the printer and waits for the command; an error number when it exits non-zero.
+/// Closes the printer and waits for the command; errDeviceFault when it exits non-zero or is
+/// killed, errDeviceTimeout (the command stopped first) after a write timed out; 0 when the
+/// printer was not open.
 int printerClose();
+/// Longest wait in milliseconds for the command to take more text (30000 unless changed).
+void setPrinterTimeout(int milliseconds);

@@ -1,0 +1,548 @@
+#include "platform/dos_files.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <optional>
+
+#include "platform/errors.h"
+
+namespace {
+
+// A drive is a host directory (its root) and a current directory below it,
+// kept as path components. Drive C: follows the process's working directory.
+struct Drive {
+  std::string root;
+  std::vector<std::string> current;
+  bool followsWorkingDirectory = false;
+};
+
+std::map<char, Drive>& driveMap() {
+  static std::map<char, Drive> drives;
+  static bool ready = false;
+  if (!ready) {
+    ready = true;
+    resetDrives(defaultDataDirectory());
+  }
+  return drives;
+}
+
+std::vector<std::string> splitPath(std::string_view path) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : path) {
+    if (c == '\\' || c == '/') {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+std::string joinHost(const std::string& root, const std::vector<std::string>& parts) {
+  std::string path = root;
+  for (const std::string& p : parts) {
+    if (path.empty() || path.back() != '/') path += '/';
+    path += p;
+  }
+  return path.empty() ? "/" : path;
+}
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+bool isDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+std::string upper(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return result;
+}
+
+// The entry of directory that answers name: the exact name when it exists,
+// else the first (in byte order) whose name matches ignoring case.
+std::optional<std::string> findEntry(const std::string& directory, const std::string& name) {
+  if (exists(joinHost(directory, {name}))) return name;
+  DIR* dir = ::opendir(directory.c_str());
+  if (!dir) return std::nullopt;
+  std::optional<std::string> found;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string_view entryName = entry->d_name;
+    if (sameIgnoringCase(entryName, name) && (!found || entryName < *found))
+      found = std::string(entryName);
+  }
+  ::closedir(dir);
+  return found;
+}
+
+std::vector<std::string> workingDirectoryParts() {
+  char buffer[4096];
+  if (!::getcwd(buffer, sizeof buffer)) return {};
+  return splitPath(buffer);
+}
+
+// Where a DOS name lands: the drive and the normalised components below its
+// root. "." is dropped and ".." stops at the drive's root, as on DOS.
+struct DosPath {
+  const Drive* drive = nullptr;
+  std::vector<std::string> parts;
+};
+
+bool validComponent(const std::string& part) {
+  for (char c : part)
+    if (c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' ||
+        static_cast<unsigned char>(c) < 32)
+      return false;
+  return true;
+}
+
+int parseDosName(std::string_view dosName, bool allowWildcardsInLast, DosPath& result) {
+  char letter = 'C';
+  if (dosName.size() >= 2 && dosName[1] == ':' &&
+      std::isalpha(static_cast<unsigned char>(dosName[0]))) {
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(dosName[0])));
+    dosName.remove_prefix(2);
+  }
+  auto& drives = driveMap();
+  auto it = drives.find(letter);
+  if (it == drives.end()) return errDiskNotReady;
+  result.drive = &it->second;
+  const bool absolute = !dosName.empty() && (dosName[0] == '\\' || dosName[0] == '/');
+  if (!absolute)
+    result.parts =
+        it->second.followsWorkingDirectory ? workingDirectoryParts() : it->second.current;
+  std::vector<std::string> given = splitPath(dosName);
+  for (size_t i = 0; i < given.size(); ++i) {
+    const std::string& part = given[i];
+    if (part == ".") continue;
+    if (part == "..") {
+      if (!result.parts.empty()) result.parts.pop_back();
+      continue;
+    }
+    const bool last = i + 1 == given.size();
+    std::string checked = part;
+    if (last && allowWildcardsInLast)
+      checked.erase(std::remove_if(checked.begin(), checked.end(),
+                                   [](char c) { return c == '*' || c == '?'; }),
+                    checked.end());
+    if (!validComponent(checked)) return errBadFileName;
+    result.parts.push_back(part);
+  }
+  return errNone;
+}
+
+// Host path of the components, each matched ignoring case where the exact
+// name is absent; components that match nothing are kept as given.
+std::string hostPathOf(const DosPath& path) {
+  std::string host = path.drive->root;
+  bool matching = true;
+  for (const std::string& part : path.parts) {
+    std::optional<std::string> entry;
+    if (matching) entry = findEntry(host, part);
+    if (!entry) matching = false;
+    host = joinHost(host, {entry ? *entry : part});
+  }
+  return host.empty() ? "/" : host;
+}
+
+std::string parentOf(const std::string& hostPath) {
+  size_t slash = hostPath.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return hostPath.substr(0, slash);
+}
+
+int errorFromErrno(int error, const std::string& hostPath) {
+  switch (error) {
+    case ENOENT:
+      return isDirectory(parentOf(hostPath)) ? errFileNotFound : errPathNotFound;
+    case ENOTDIR:
+      return errPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return errPermissionDenied;
+    case EISDIR:
+      return errPathAccess;
+    case ENOSPC:
+    case EDQUOT:
+      return errDiskFull;
+    case ENAMETOOLONG:
+      return errBadFileName;
+    default:
+      return errDeviceIo;
+  }
+}
+
+// Opens an existing regular file for reading (a directory is not a file here).
+int openForReading(std::string_view dosName, std::FILE*& handle) {
+  std::string hostPath;
+  if (int error = resolveDosName(dosName, hostPath)) return error;
+  struct stat st;
+  if (::stat(hostPath.c_str(), &st) != 0) return errorFromErrno(errno, hostPath);
+  if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? errPathAccess : errBadFileMode;
+  handle = std::fopen(hostPath.c_str(), "rb");
+  if (!handle) return errorFromErrno(errno, hostPath);
+  return errNone;
+}
+
+// Characters that end the data of a sequential file: the DOS end-of-file mark.
+constexpr int endOfFileMark = 26;
+
+int peekChar(std::FILE* f) {
+  int c = std::fgetc(f);
+  if (c == EOF) return EOF;
+  std::ungetc(c, f);
+  return c == endOfFileMark ? EOF : c;
+}
+
+int nextChar(std::FILE* f) {
+  int c = std::fgetc(f);
+  if (c == endOfFileMark) {
+    std::ungetc(c, f);
+    return EOF;
+  }
+  return c;
+}
+
+bool isBlank(int c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
+
+// Consumes one line end: CR LF, LF or a lone CR.
+void skipLineEnd(std::FILE* f) {
+  int c = nextChar(f);
+  if (c == '\r' && peekChar(f) == '\n') nextChar(f);
+}
+
+// Reads one item; quoted tells whether it was a quoted text.
+int readRawItem(InputFile& file, std::string& item, bool& quoted) {
+  item.clear();
+  quoted = false;
+  if (!file.handle) return errBadFileMode;
+  std::FILE* f = file.handle;
+  // Blanks and line ends before an item separate nothing: blank lines are skipped.
+  int c = peekChar(f);
+  while (c != EOF && (isBlank(c) || isLineEnd(c))) {
+    nextChar(f);
+    c = peekChar(f);
+  }
+  if (c == EOF) return errInputPastEnd;
+  if (c == '"') {
+    quoted = true;
+    nextChar(f);
+    while ((c = peekChar(f)) != EOF && c != '"' && !isLineEnd(c))
+      item += static_cast<char>(nextChar(f));
+    if (c == '"') nextChar(f);
+    // Anything between the closing quote and the separator is ignored.
+    while ((c = peekChar(f)) != EOF && c != ',' && !isLineEnd(c)) nextChar(f);
+  } else {
+    while ((c = peekChar(f)) != EOF && c != ',' && !isLineEnd(c))
+      item += static_cast<char>(nextChar(f));
+    while (!item.empty() && isBlank(static_cast<unsigned char>(item.back()))) item.pop_back();
+  }
+  if (c == ',')
+    nextChar(f);
+  else if (c != EOF)
+    skipLineEnd(f);
+  if (std::ferror(f)) return errDeviceIo;
+  return errNone;
+}
+
+// A decimal number as BASIC writes it: sign, digits with an optional point,
+// optional exponent with E or D. Empty text is not accepted here.
+bool parseNumber(const std::string& text, float& value) {
+  size_t i = 0;
+  const size_t n = text.size();
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  std::string normal = text.substr(0, i);
+  if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    size_t j = i + 1;
+    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    size_t expDigits = 0;
+    while (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) ++j, ++expDigits;
+    if (expDigits == 0) return false;
+    normal += 'e';
+    normal += text.substr(i + 1, j - i - 1);
+    i = j;
+  }
+  if (i != n) return false;
+  value = std::strtof(normal.c_str(), nullptr);
+  return true;
+}
+
+// Whole-name match with * (any run) and ? (one character), ignoring case.
+bool globMatch(std::string_view pattern, std::string_view name) {
+  size_t p = 0, s = 0, starP = std::string_view::npos, starS = 0;
+  while (s < name.size()) {
+    if (p < pattern.size() &&
+        (pattern[p] == '?' || sameIgnoringCase(pattern.substr(p, 1), name.substr(s, 1)))) {
+      ++p, ++s;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starS = s;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      s = ++starS;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+// DOS patterns: "NAME.*" also matches a NAME without extension ("*.*" is every file).
+bool dosMatch(std::string_view pattern, std::string_view name) {
+  if (globMatch(pattern, name)) return true;
+  return pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
+         name.find('.') == std::string_view::npos &&
+         globMatch(pattern.substr(0, pattern.size() - 2), name);
+}
+
+}  // namespace
+
+void mapDrive(char letter, const std::string& hostDirectory) {
+  Drive drive;
+  drive.root = hostDirectory;
+  driveMap()[static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))] = drive;
+}
+
+void resetDrives(const std::string& dataDirectory) {
+  auto& drives = driveMap();
+  drives.clear();
+  Drive c;
+  c.root = "/";
+  c.followsWorkingDirectory = true;
+  drives['C'] = c;
+  Drive d;
+  d.root = dataDirectory;
+  drives['D'] = d;
+}
+
+std::string defaultDataDirectory() {
+  char buffer[4096];
+  ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (length > 0) {
+    std::string exeDir = parentOf(std::string(buffer, static_cast<size_t>(length)));
+    for (const char* candidate : {"/data", "/../data", "/../share/qw40/data"}) {
+      std::string path = exeDir + candidate;
+      if (isDirectory(path)) {
+        char real[4096];
+        return ::realpath(path.c_str(), real) ? std::string(real) : path;
+      }
+    }
+  }
+#ifdef QW40_SOURCE_DATA_DIR
+  return QW40_SOURCE_DATA_DIR;
+#else
+  return "data";
+#endif
+}
+
+int resolveDosName(std::string_view dosName, std::string& hostPath) {
+  DosPath path;
+  if (int error = parseDosName(dosName, false, path)) return error;
+  hostPath = hostPathOf(path);
+  return errNone;
+}
+
+InputFile::~InputFile() { closeInput(*this); }
+
+int openInput(std::string_view dosName, InputFile& file) {
+  closeInput(file);
+  return openForReading(dosName, file.handle);
+}
+
+int readItem(InputFile& file, std::string& item) {
+  bool quoted;
+  return readRawItem(file, item, quoted);
+}
+
+int readNumber(InputFile& file, float& value) {
+  value = 0;
+  std::string item;
+  bool quoted;
+  if (int error = readRawItem(file, item, quoted)) return error;
+  // An empty item reads as 0, as BASIC reads "1,,3".
+  if (!quoted && item.empty()) return errNone;
+  size_t start = item.find_first_not_of(" \t");
+  if (quoted || start == std::string::npos || !parseNumber(item.substr(start), value)) {
+    value = 0;
+    return errTypeMismatch;
+  }
+  return errNone;
+}
+
+int readLine(InputFile& file, std::string& line) {
+  line.clear();
+  if (!file.handle) return errBadFileMode;
+  std::FILE* f = file.handle;
+  int c = peekChar(f);
+  if (c == EOF) return errInputPastEnd;
+  while ((c = peekChar(f)) != EOF && !isLineEnd(c)) line += static_cast<char>(nextChar(f));
+  if (c != EOF) skipLineEnd(f);
+  return std::ferror(f) ? errDeviceIo : errNone;
+}
+
+bool atEnd(InputFile& file) {
+  if (!file.handle) return true;
+  std::FILE* f = file.handle;
+  long position = std::ftell(f);
+  int c;
+  while ((c = std::fgetc(f)) != EOF && c != endOfFileMark && (isBlank(c) || isLineEnd(c))) {
+  }
+  const bool end = c == EOF || c == endOfFileMark;
+  std::clearerr(f);
+  std::fseek(f, position, SEEK_SET);
+  return end;
+}
+
+void closeInput(InputFile& file) {
+  if (file.handle) std::fclose(file.handle);
+  file.handle = nullptr;
+}
+
+OutputFile::~OutputFile() {
+  if (handle) std::fclose(handle);
+}
+
+int openOutput(std::string_view dosName, OutputFile& file) {
+  closeOutput(file);
+  std::string hostPath;
+  if (int error = resolveDosName(dosName, hostPath)) return error;
+  if (isDirectory(hostPath)) return errPathAccess;
+  file.handle = std::fopen(hostPath.c_str(), "wb");
+  if (!file.handle) return errorFromErrno(errno, hostPath);
+  return errNone;
+}
+
+int writeText(OutputFile& file, std::string_view text) {
+  if (!file.handle) return errBadFileMode;
+  if (std::fwrite(text.data(), 1, text.size(), file.handle) != text.size())
+    return errno == ENOSPC ? errDiskFull : errDeviceIo;
+  return errNone;
+}
+
+int writeLine(OutputFile& file, std::string_view text) {
+  if (int error = writeText(file, text)) return error;
+  return writeText(file, "\r\n");
+}
+
+int closeOutput(OutputFile& file) {
+  if (!file.handle) return errNone;
+  // Buffered data reach the disk only here, so a full disk shows up at close.
+  errno = 0;
+  const bool failed = std::fclose(file.handle) != 0;
+  file.handle = nullptr;
+  if (!failed) return errNone;
+  return errno == ENOSPC || errno == EDQUOT ? errDiskFull : errDeviceIo;
+}
+
+RecordFile::~RecordFile() { closeRecords(*this); }
+
+int openRecords(std::string_view dosName, RecordFile& file) {
+  closeRecords(file);
+  if (int error = openForReading(dosName, file.handle)) return error;
+  struct stat st;
+  if (::fstat(::fileno(file.handle), &st) != 0) {
+    closeRecords(file);
+    return errDeviceIo;
+  }
+  file.recordCount = static_cast<long>((st.st_size + 127) / 128);
+  return errNone;
+}
+
+int readRecord(RecordFile& file, long n, Record& record) {
+  record.fill(' ');
+  if (!file.handle) return errBadFileMode;
+  if (n < 1) return errBadRecordNumber;
+  if (n > file.recordCount) return errInputPastEnd;
+  if (std::fseek(file.handle, (n - 1) * 128L, SEEK_SET) != 0) return errDeviceIo;
+  // A short last record keeps the blanks it was filled with.
+  std::fread(record.data(), 1, record.size(), file.handle);
+  if (std::ferror(file.handle)) {
+    std::clearerr(file.handle);
+    return errDeviceIo;
+  }
+  return errNone;
+}
+
+void closeRecords(RecordFile& file) {
+  if (file.handle) std::fclose(file.handle);
+  file.handle = nullptr;
+  file.recordCount = 0;
+}
+
+int listMatching(std::string_view dosPattern, std::vector<std::string>& names) {
+  names.clear();
+  DosPath path;
+  if (int error = parseDosName(dosPattern, true, path)) return error;
+  std::string pattern = "*.*";
+  // The last component is the pattern unless the text ends in a directory ("SUB\\", "..").
+  const size_t cut = dosPattern.find_last_of("\\/:");
+  const std::string_view last =
+      cut == std::string_view::npos ? dosPattern : dosPattern.substr(cut + 1);
+  if (!path.parts.empty() && !last.empty() && last != "." && last != "..") {
+    pattern = path.parts.back();
+    path.parts.pop_back();
+  }
+  const std::string directory = hostPathOf(path);
+  DIR* dir = ::opendir(directory.c_str());
+  if (!dir) {
+    const int error = errorFromErrno(errno, directory);
+    return error == errFileNotFound ? errPathNotFound : error;
+  }
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == ".." || !dosMatch(pattern, name)) continue;
+    struct stat st;
+    if (::stat(joinHost(directory, {name}).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    names.push_back(upper(name));
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names.empty() ? errFileNotFound : errNone;
+}
+
+int currentDirectory(char drive, std::string& directory) {
+  directory.clear();
+  auto& drives = driveMap();
+  auto it = drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(drive))));
+  if (it == drives.end()) return errDiskNotReady;
+  const std::vector<std::string> parts =
+      it->second.followsWorkingDirectory ? workingDirectoryParts() : it->second.current;
+  for (const std::string& part : parts) directory += "\\" + part;
+  if (directory.empty()) directory = "\\";
+  return errNone;
+}

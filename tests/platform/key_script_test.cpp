@@ -1,0 +1,72 @@
+#include "platform/key_script.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/keys.h"
+
+namespace {
+
+TEST(KeyScript, ParsesCharactersAndNamedKeys) {
+  struct Case {
+    const char* script;
+    std::vector<int> keys;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"ab 1", {'a', 'b', ' ', '1'}},
+      {"{Enter}{Esc}{Tab}{ShiftTab}{Backspace}",
+       {keyEnter, keyEsc, keyTab, keyShiftTab, keyBackspace}},
+      {"{Up}{Down}{Left}{Right}{Home}{End}{PgUp}{PgDn}{Ins}{Del}",
+       {keyUp, keyDown, keyLeft, keyRight, keyHome, keyEnd, keyPgUp, keyPgDn, keyIns, keyDel}},
+      {"{F1}{F2}{F3}{F4}{F5}{F6}{F7}{F8}{F9}{F10}",
+       {keyF1, keyF2, keyF3, keyF4, keyF5, keyF6, keyF7, keyF8, keyF9, keyF10}},
+      {"{LBrace}}", {'{', '}'}},
+      {"{enter}{PGDN}{f10}", {keyEnter, keyPgDn, keyF10}},
+      {"1\r\n2\n{F7}\n", {'1', '2', keyF7}},
+      {"\xFA", {250}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> keys;
+    std::string error = "stale";
+    EXPECT_TRUE(parseKeyScript(c.script, keys, error)) << c.script;
+    EXPECT_EQ(keys, c.keys) << c.script;
+    EXPECT_EQ(error, "") << c.script;
+  }
+}
+
+TEST(KeyScript, FaultsNameTheirPlace) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"ab{Bogus}", "line 1, column 3: unknown key name {Bogus}"},
+      {"x\n  {F11}", "line 2, column 3: unknown key name {F11}"},
+      {"{Enter}{}", "line 1, column 8: unknown key name {}"},
+      {"a{Enter",
+       "line 1, column 2: \"{\" without \"}\" on the same line (type {LBrace} for a brace)"},
+      {"{Esc\n}",
+       "line 1, column 1: \"{\" without \"}\" on the same line (type {LBrace} for a brace)"},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> keys;
+    std::string error;
+    EXPECT_FALSE(parseKeyScript(c.script, keys, error)) << c.script;
+    EXPECT_EQ(error, c.error) << c.script;
+  }
+}
+
+TEST(KeyScript, NotationReadsBackAsTheSameKey) {
+  for (int key :
+       std::initializer_list<int>{'a', '{', '}', ' ', keyEnter, keyShiftTab, keyF10, keyDel, 250}) {
+    std::vector<int> keys;
+    std::string error;
+    ASSERT_TRUE(parseKeyScript(keyNotation(key), keys, error)) << key << ": " << error;
+    EXPECT_EQ(keys, std::vector<int>{key});
+  }
+  EXPECT_EQ(keyNotation(keyF7), "{F7}");
+  EXPECT_EQ(keyNotation(1), "{#1}");
+  EXPECT_EQ(keyNotation(-30), "{#-30}");
+}
+
+}  // namespace
