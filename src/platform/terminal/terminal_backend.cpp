@@ -219,8 +219,8 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
   const int outputFd = fileno(output);
   const char* type = terminalType != nullptr ? terminalType : std::getenv("TERM");
 
-  // Many terminals open at 80x24: ask for 80x25 before starting (xterm and most
-  // emulators follow the request; the Linux console would print it).
+  // Many terminals open at 80x24: ask for 80x25 before starting (emulators that allow
+  // window changes follow the request; the Linux console has no window to change).
   winsize size{};
   if (ioctl(outputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 &&
       (size.ws_row < screenRows || size.ws_col < screenColumns) &&
@@ -253,7 +253,8 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
     colorCount_ = COLORS;
     // With pairs to spare every cell gets a pair of its own and pair 0 stays the
     // terminal's default colours, whose reset is the shortest (curses resets to
-    // pair 0 after each update). With 64 pairs or fewer pair 0 is light grey on black.
+    // pair 0 after each update). Where pairs are short (8-colour terminals have 64)
+    // pair 0 is light grey on black, the most common cell.
     pairZeroIsGrey_ = COLOR_PAIRS <= 16 * 8;
     if (pairZeroIsGrey_) {
       assume_default_colors(COLOR_WHITE, COLOR_BLACK);
