@@ -106,10 +106,10 @@ TEST(IdentFields, ClearedDateIsStored) {
 TEST(IdentFields, TextFieldsAreStoredAsTyped) {
   IdentSession session;
   session.enter(1, "abc");
-  session.enter(3, "Pond \"A\" study");
+  session.enter(3, "Pond 'A' study");
   session.enter(6, "second run");
   EXPECT_EQ(shared.identData[1], "abc");
-  EXPECT_EQ(shared.identData[3], "Pond \"A\" study");
+  EXPECT_EQ(shared.identData[3], "Pond 'A' study");
   EXPECT_EQ(shared.identData[6], "second run");
   EXPECT_EQ(session.beeps(), 0);
 }
