@@ -1,5 +1,7 @@
 #include "platform/screen_text.h"
 
+#include "platform/cp437.h"
+
 namespace {
 
 template <typename CellText>
@@ -35,4 +37,14 @@ std::string backgroundGrid(const ScreenBuffer& screen) {
     const int background = (cell.attribute >> 4) & 7;
     return static_cast<char>(((cell.attribute & 0x80) ? 'A' : '0') + background);
   });
+}
+
+std::string screenTextUtf8(const ScreenBuffer& screen) {
+  std::string text;
+  for (int row = 1; row <= screenRows; ++row) {
+    std::string line = screenRowText(screen, row);
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += cp437ToUtf8(line) + "\n";
+  }
+  return text;
 }

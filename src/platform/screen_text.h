@@ -19,3 +19,7 @@ std::string screenRowText(const ScreenBuffer& screen, int row);
 std::string screenText(const ScreenBuffer& screen);
 std::string foregroundGrid(const ScreenBuffer& screen);
 std::string backgroundGrid(const ScreenBuffer& screen);
+
+/// All 25 rows as UTF-8 (CP437 glyphs as their Unicode characters), trailing blanks removed,
+/// each followed by "\n": what `--headless` prints.
+std::string screenTextUtf8(const ScreenBuffer& screen);

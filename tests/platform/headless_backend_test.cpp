@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/console.h"
@@ -94,6 +95,16 @@ TEST(ScreenText, GridsShowCharactersColoursAndBlink) {
   EXPECT_EQ(screenRowText(screen, 25), std::string(79, ' ') + "z");
   EXPECT_EQ(screenRowText(screen, 0), "");
   EXPECT_EQ(screenRowText(screen, 26), "");
+}
+
+TEST(ScreenText, Utf8TextShowsGlyphsAndDropsTrailingBlanks) {
+  ScreenBuffer screen;
+  screen.cells[0][0] = Cell{0xC9, 0x07};  // double box corner
+  screen.cells[0][1] = Cell{'A', 0x07};
+  screen.cells[1][3] = Cell{0xFA, 0x07};  // centred dot
+  const std::string text = screenTextUtf8(screen);
+  EXPECT_EQ(text.substr(0, 12), "\u2554A\n   \u00b7\n\n");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
 }
 
 }  // namespace

@@ -2,26 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "platform/backend.h"
-#include "platform/headless_backend.h"
+#include "platform/headless_session.h"
 #include "platform/key_script.h"
-#include "platform/printer.h"
 #include "platform/screen_text.h"
-
-namespace {
-
-// Restores the default backend and stops the capture however the body ends.
-struct SessionGuard {
-  ~SessionGuard() {
-    printerClose();
-    setPrinterCapture(nullptr);
-    setBackend(nullptr);
-  }
-};
-
-}  // namespace
 
 HeadlessRun runHeadless(std::string_view keyScript, void (*body)(), int shiftState) {
   HeadlessRun run;
@@ -31,31 +14,17 @@ HeadlessRun runHeadless(std::string_view keyScript, void (*body)(), int shiftSta
     ADD_FAILURE() << "key script: " << error;
     return run;
   }
-  auto owned = std::make_unique<HeadlessBackend>(std::move(keys));
-  HeadlessBackend& session = *owned;
-  std::string printed;
-  {
-    SessionGuard guard;
-    setBackend(std::move(owned));
-    session.setShiftState(shiftState);
-    consoleBuffer() = ScreenBuffer{};
-    setPrinterCapture(&printed);
-    try {
-      body();
-    } catch (const ScriptEnded&) {
-      run.scriptEnded = true;
-    } catch (const ProgramExit& exit) {
-      run.programEnded = true;
-      run.exitStatus = exit.status;
-    }
-    run.snapshots = session.snapshots();
-    for (const ScreenBuffer& screen : run.snapshots) run.screens.push_back(screenText(screen));
-    run.keysRead.assign(session.keys().begin(), session.keys().begin() + session.keysRead());
-    run.toneCount = static_cast<int>(session.tones().size());
-    run.elapsedSeconds = session.elapsedSeconds();
-    run.lastScreen = consoleBuffer();
-  }
-  run.printed = printed;
+  HeadlessOutcome outcome = runHeadlessSession(std::move(keys), body, shiftState, true);
+  for (const ScreenBuffer& screen : outcome.snapshots) run.screens.push_back(screenText(screen));
+  run.snapshots = std::move(outcome.snapshots);
+  run.keysRead = std::move(outcome.keysRead);
+  run.lastScreen = outcome.lastScreen;
+  run.printed = std::move(outcome.printed);
+  run.toneCount = outcome.toneCount;
+  run.scriptEnded = outcome.scriptEnded;
+  run.programEnded = outcome.programEnded;
+  run.exitStatus = outcome.exitStatus;
+  run.elapsedSeconds = outcome.elapsedSeconds;
   return run;
 }
 

@@ -1,0 +1,141 @@
+#include "platform/command_line.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/backend.h"
+#include "platform/dos_files.h"
+#include "platform/printer.h"
+
+const char* const usageLine =
+    "usage: qw40 [--headless] [--keys FILE] [--screens FILE] [--drive X=DIR]... "
+    "[--printer CMD] [CONFIG]";
+
+const char* const helpText =
+    "QW-40: stormwater hydrology of small urban watersheds.\n"
+    "\n"
+    "usage: qw40 [options] [CONFIG]\n"
+    "  CONFIG          configuration file (default qw40.cfg in the working directory)\n"
+    "  --drive X=DIR   drive X: is directory DIR (repeatable; C: is the filesystem root\n"
+    "                  with the working directory current, D: the bundled data)\n"
+    "  --printer CMD   print command for LPT1:, split on blanks, run without a shell\n"
+    "                  (default: lp)\n"
+    "  --headless      run without a terminal and print the last screen as text\n"
+    "  --keys FILE     key script of a headless run: characters as typed, {Enter} {Esc}\n"
+    "                  {Tab} {ShiftTab} {Backspace} {Up} {Down} {Left} {Right} {Home}\n"
+    "                  {End} {PgUp} {PgDn} {Ins} {Del} {F1}..{F10} {LBrace}\n"
+    "  --screens FILE  also write the screen before every key read to FILE\n"
+    "  --help          show this text\n";
+
+namespace {
+
+bool isDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::string> splitOnBlanks(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+}  // namespace
+
+bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error) {
+  line = CommandLine{};
+  bool optionsEnded = false;
+  std::vector<std::string> names;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      names.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    std::string option = arg, value;
+    bool hasValue = false;
+    if (size_t equals = arg.find('='); arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+      option = arg.substr(0, equals);
+      value = arg.substr(equals + 1);
+      hasValue = true;
+    }
+    auto takeValue = [&]() {
+      if (hasValue) return true;
+      if (i + 1 >= args.size()) {
+        error = option + " needs a value";
+        return false;
+      }
+      value = args[++i];
+      return true;
+    };
+    if (option == "--headless" && !hasValue) {
+      line.headless = true;
+    } else if (option == "--help" && !hasValue) {
+      line.help = true;
+    } else if (option == "--keys") {
+      if (!takeValue()) return false;
+      if (value.empty() || ::access(value.c_str(), R_OK) != 0 || isDirectory(value)) {
+        error = "cannot read the key file \"" + value + "\"";
+        return false;
+      }
+      line.keysFile = value;
+      line.headless = true;
+    } else if (option == "--screens") {
+      if (!takeValue()) return false;
+      if (value.empty()) {
+        error = "--screens needs a file name";
+        return false;
+      }
+      line.screensFile = value;
+      line.headless = true;
+    } else if (option == "--drive") {
+      if (!takeValue()) return false;
+      if (value.size() < 3 || !std::isalpha(static_cast<unsigned char>(value[0])) ||
+          value[1] != '=') {
+        error = "--drive needs LETTER=DIRECTORY, not \"" + value + "\"";
+        return false;
+      }
+      const std::string directory = value.substr(2);
+      if (!isDirectory(directory)) {
+        error = "--drive " + value.substr(0, 1) + ": no directory \"" + directory + "\"";
+        return false;
+      }
+      // An absolute path keeps the drive where it is should the working directory change.
+      char absolute[4096];
+      const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+      line.drives.emplace_back(letter,
+                               ::realpath(directory.c_str(), absolute) ? absolute : directory);
+    } else if (option == "--printer") {
+      if (!takeValue()) return false;
+      line.printerCommand = splitOnBlanks(value);
+      if (line.printerCommand.empty()) {
+        error = "--printer needs a command";
+        return false;
+      }
+    } else {
+      error = "unknown option " + arg;
+      return false;
+    }
+  }
+  if (names.size() > 1) {
+    error = "only one configuration file can be given";
+    return false;
+  }
+  if (!names.empty()) line.tail = names[0];
+  return true;
+}
+
+void applyCommandLine(const CommandLine& line) {
+  for (const auto& [letter, directory] : line.drives) mapDrive(letter, directory);
+  if (!line.printerCommand.empty()) setPrinterCommand(line.printerCommand);
+  setCommandTail(line.tail);
+}

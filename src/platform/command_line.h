@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The program's command line:
+//   qw40 [--headless] [--keys FILE] [--screens FILE] [--drive X=DIR]... [--printer CMD] [CONFIG]
+// Options also take their value as --option=VALUE; "--" ends the options.
+
+struct CommandLine {
+  bool headless = false;  // also set by --keys and --screens
+  bool help = false;
+  std::string keysFile;     // key script of a headless run ("" = no keys)
+  std::string screensFile;  // where a headless run writes every snapshot ("" = nowhere)
+  std::vector<std::pair<char, std::string>> drives;  // upper-case letter, existing directory
+  std::vector<std::string> printerCommand;           // empty: the default print command
+  std::string tail;                                  // the configuration file name, "" if none
+};
+
+/// The one-line synopsis, "usage: qw40 ...".
+extern const char* const usageLine;
+/// The text --help prints (several lines).
+extern const char* const helpText;
+
+/// Parses the arguments after the program name. False with a short reason in error for an
+/// unknown option, an option missing its value, a --drive that is not LETTER=DIR or names a
+/// directory that does not exist, a --keys file that cannot be read, an empty --printer
+/// command, or more than one configuration file name.
+bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, std::string& error);
+
+/// Applies the drives, the print command and the command-line tail to the platform services.
+void applyCommandLine(const CommandLine& line);

@@ -1,0 +1,170 @@
+#include "platform/command_line.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/temp_drive.h"
+
+namespace {
+
+TEST(CommandLine, ParsesOptionsAndTheConfigurationName) {
+  TempDrive drive;
+  const std::string keys = drive.write("keys.txt", "{Esc}");
+  CommandLine line;
+  std::string error;
+  ASSERT_TRUE(
+      parseCommandLine({"--drive", "e=" + drive.path(), "--printer", " lpr  -P office ", "--keys",
+                        keys, "--screens=out.txt", "--drive=G=" + drive.path(), "MY.CFG"},
+                       line, error))
+      << error;
+  EXPECT_TRUE(line.headless);
+  EXPECT_EQ(line.keysFile, keys);
+  EXPECT_EQ(line.screensFile, "out.txt");
+  ASSERT_EQ(line.drives.size(), 2u);
+  EXPECT_EQ(line.drives[0].first, 'E');
+  EXPECT_EQ(line.drives[1].first, 'G');
+  EXPECT_EQ(line.printerCommand, (std::vector<std::string>{"lpr", "-P", "office"}));
+  EXPECT_EQ(line.tail, "MY.CFG");
+
+  ASSERT_TRUE(parseCommandLine({}, line, error));
+  EXPECT_FALSE(line.headless);
+  EXPECT_EQ(line.tail, "");
+  ASSERT_TRUE(parseCommandLine({"--", "--odd-name.cfg"}, line, error));
+  EXPECT_EQ(line.tail, "--odd-name.cfg");
+  ASSERT_TRUE(parseCommandLine({"--headless", "--help"}, line, error));
+  EXPECT_TRUE(line.headless && line.help);
+}
+
+TEST(CommandLine, RefusesBadCommandLines) {
+  TempDrive drive;
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"-x"}, "unknown option -x"},
+      {{"--headless=yes"}, "unknown option --headless=yes"},
+      {{"--drive"}, "--drive needs a value"},
+      {{"--drive", "E"}, "--drive needs LETTER=DIRECTORY, not \"E\""},
+      {{"--drive", "E="}, "--drive needs LETTER=DIRECTORY, not \"E=\""},
+      {{"--drive", "1=/tmp"}, "--drive needs LETTER=DIRECTORY, not \"1=/tmp\""},
+      {{"--drive", "E=/qw40/no/such/dir"}, "--drive E: no directory \"/qw40/no/such/dir\""},
+      {{"--keys"}, "--keys needs a value"},
+      {{"--keys", "/qw40/no/such/keys"}, "cannot read the key file \"/qw40/no/such/keys\""},
+      {{"--keys", drive.path()}, nullptr},  // a directory is no key file
+      {{"--screens"}, "--screens needs a value"},
+      {{"--printer", "   "}, "--printer needs a command"},
+      {{"A.CFG", "B.CFG"}, "only one configuration file can be given"},
+  };
+  for (const Case& c : cases) {
+    CommandLine line;
+    std::string error;
+    EXPECT_FALSE(parseCommandLine(c.args, line, error)) << c.args[0];
+    if (c.error)
+      EXPECT_EQ(error, c.error);
+    else
+      EXPECT_NE(error, "");
+  }
+}
+
+struct BinaryRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the built program with args in the scratch directory, standard input from /dev/null.
+BinaryRun runBinary(const std::vector<std::string>& args, const TempDrive& scratch) {
+  const std::string outPath = scratch.path() + "/stdout", errPath = scratch.path() + "/stderr";
+  std::vector<std::string> all{QW40_BINARY};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int in = ::open("/dev/null", O_RDONLY);
+    const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    if (::chdir(scratch.path().c_str()) != 0) ::_exit(126);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  BinaryRun run;
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.out = scratch.read("stdout");
+  run.err = scratch.read("stderr");
+  return run;
+}
+
+long lineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+TEST(CommandLineBinary, BadCommandLinesGiveOneUsageLineAndStatus2) {
+  TempDrive scratch;
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"},
+      {"--drive"},
+      {"--drive", "X=/qw40/no/such/dir"},
+      {"--keys"},
+      {"--headless", "--keys", "/qw40/no/such/keys"},
+  };
+  for (const auto& args : cases) {
+    BinaryRun run = runBinary(args, scratch);
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_EQ(lineCount(run.err), 1) << run.err;
+    EXPECT_NE(run.err.find("usage: qw40"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  BinaryRun help = runBinary({"--help"}, scratch);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+// The session runs in a scratch working directory holding a valid configuration file, and
+// its keys are Esc (leaves the title screen, or the placeholder) then "n" (declines leaving),
+// so the run ends the same way whatever screen the program shows first.
+TEST(CommandLineBinary, HeadlessRunPrintsTheLastScreenAndWritesSnapshots) {
+  TempDrive scratch;
+  scratch.write("qw40.cfg",
+                "Color Set                    7 1 15 14 4 7\r\n"
+                "Device List                  CD\r\n"
+                "Sound Generator              800\r\n");
+  const std::string keys = scratch.write("session.keys", "{Esc}\r\nn\n");
+  const std::string screens = scratch.path() + "/screens.txt";
+  BinaryRun run = runBinary({"--headless", "--keys", keys, "--screens", screens}, scratch);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(lineCount(run.out), 25);
+  EXPECT_NE(run.out.find("QW-40"), std::string::npos) << run.out;
+  const std::string written = scratch.read("screens.txt");
+  // Every snapshot is 25 screen lines and its key line; the first shows the program's name.
+  const size_t firstKey = written.find("--- key 1: {Esc}\n");
+  ASSERT_NE(firstKey, std::string::npos) << written;
+  EXPECT_EQ(lineCount(written.substr(0, firstKey)), 25);
+  EXPECT_NE(written.substr(0, firstKey).find("QW-40"), std::string::npos);
+  EXPECT_EQ(lineCount(written) % 26, 0);
+
+  // No keys at all: the script runs out at the first key read, which is a clean end.
+  BinaryRun empty = runBinary({"--headless", "--keys", scratch.write("empty.keys", "")}, scratch);
+  EXPECT_EQ(empty.status, 0) << empty.err;
+  EXPECT_EQ(lineCount(empty.out), 25);
+
+  BinaryRun bad = runBinary({"--headless", "--keys", scratch.write("bad.keys", "{F11}")}, scratch);
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(lineCount(bad.err), 1);
+  EXPECT_NE(bad.err.find("unknown key name {F11}"), std::string::npos) << bad.err;
+}
+
+}  // namespace
