@@ -111,7 +111,7 @@ constexpr ScreenEntry entries[] = {
      "0402RAINFALL-TYPE  Up to 4 characters: the 24-hour rainfall distribution I, IA,|"
      "0517II or III, or a user-supplied one identified in DISTRIB.RF (its|"
      "0617name then completes the list).  Its hydrograph table file, as|"
-     "0717TYPEII.TBL for type II, must be on one of the configured devices.|"},
+     "0717TYPEII.TBL for type II, must be on one of the configured drives.|"},
     {153,
      "0902FREQUENCY      Return period, years, up to 4 characters, 1 to 100.  When|"
      "1017the county rainfall file has this frequency for the county of|"
