@@ -8,6 +8,9 @@
 /// Shows text on row 24 by its display code (blank: beep and show; "1": show
 /// without beep; anything else: only clear); `message` is empty afterwards.
 void showMessage(const std::string& text);
+/// Text of message number code; codes 1, 6, 7, 10 and 20 insert the name held in
+/// `message`; an unlisted code n names the function key F(n - 58).
+std::string messageText(int code);
 /// Builds the text of message number code and shows it unless it is empty.
 void buildMessage(int code);
 /// A tone of `soundSetting` Hz for 0.7 ticks.

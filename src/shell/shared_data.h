@@ -19,6 +19,7 @@ struct SharedProjectData {
   char padChar = ' ';
   Array1<int16_t, 12> daysInMonth{};
   int16_t errorCode = 0;
+  int16_t menuSelection = 0;  // highlighted main-menu item, 1..6
 
   // Method states and markers
   int16_t graphicState = 0;
@@ -131,11 +132,16 @@ struct SharedProjectData {
   int16_t soundSetting = 0;
   Array1<std::string, 6> driveList;
   int16_t driveCount = 0;
+
+  // Load/save/print dialog: "LOAD", "SAVE" or "PRINT", and whether F1 in the
+  // keyboard poll opens its help window (set only while a dialog runs).
+  std::string dialogMode;
+  bool dialogHelpEnabled = false;
 };
 
 /// The record itself.
 extern SharedProjectData shared;
 
 /// Discards the record and builds it anew with its initial values, reading the
-/// configuration file on the way.
+/// configuration file on the way (which may end the program).
 void initializeSharedData();

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screen/field_table.h"
+
+// The field editor: edits the fields of a method's forms from the keyboard,
+// checks every typed character by field type, and hands each changed field to
+// the method's field handler when the cursor leaves it.
+
+/// Editing state of one method's forms while they are shown.
+struct FieldForm {
+  FieldTable table;
+  std::vector<std::string> values;  // one text per field, 1-based; a park field holds padChar
+  std::string buffer;               // the text being edited in the current field
+  int field = 1;                    // current field
+  int position = 1;                 // cursor position 1..length+1
+  bool insertMode = false;
+  int page = 0;                     // the method's current screen, its own numbering
+  bool introPage = false;           // an introduction page: only PgDn, F1 and Esc act
+  int helpPage = 0;                 // help screen F1 starts at
+  std::string helpContext;          // "Select" adds the Esc SELECT line to the help pages
+  int16_t* methodState = nullptr;   // set to 1 whenever the cursor leaves a non-park field
+  bool done = false;                // set by a hook to leave the key loop
+};
+
+/// The method's part of the editor. Every hook may be null: then the editor does
+/// nothing for it, or shows the not-defined message for a function key.
+struct FieldEditorHooks {
+  /// Checks the trimmed text of a field the cursor leaves after a change; stores it
+  /// or shows why not and sends the cursor back (newField = field). text may be rewritten.
+  void (*fieldHandler)(FieldForm& form, int field, std::string& text, int& newField,
+                       int& newPosition) = nullptr;
+  /// Help screen for the field the cursor arrives in.
+  int (*helpTopic)(const FieldForm& form, int field) = nullptr;
+  /// Message code (4 or 5) shown when the cursor arrives in a park field.
+  int (*parkMessage)(const FieldForm& form, int field) = nullptr;
+  /// PgUp or PgDn: sets page, field and position and paints the new page with its fields.
+  void (*pageSwitch)(FieldForm& form, int key) = nullptr;
+  /// Paints the current page again with its fields (after help).
+  void (*repaint)(FieldForm& form) = nullptr;
+  /// F2, F3, F4 and F7..F10; may end the form (done) or move the cursor.
+  void (*functionKey)(FieldForm& form, int key) = nullptr;
+  /// Esc; without a hook it ends the form.
+  void (*escape)(FieldForm& form) = nullptr;
+};
+
+/// Values of a form of table: empty texts, padChar for the park fields.
+std::vector<std::string> initialFieldValues(const FieldTable& table);
+
+/// Whether key may be typed at position of field; sets `message` to "2" when it
+/// may, else to the rejection text. A double quote becomes an apostrophe in key.
+void validateFieldChar(const FieldTable& table, int& key, const std::string& text, int field,
+                       int position, bool insertMode);
+/// Draws field with text: the text highlighted, padChar up to the length, one blank.
+void showFieldText(const FieldTable& table, const std::string& text, int field);
+/// Draws fields first..last; last <= 0 follows the next offsets up to the park field.
+void showFields(const FieldTable& table, const std::vector<std::string>& values, int first,
+                int last);
+/// Draws the editor's own cursor cell at position of field (text is the field's text).
+void drawFieldCursor(const FieldTable& table, const std::string& text, int field, int position,
+                     bool insertMode);
+/// The move step from the form's field and position to newField, newPosition:
+/// commits a changed text through the field handler, sets the method state,
+/// redraws and shows the park message.
+void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newField,
+                     int newPosition, bool keepInsert = false);
+/// Puts the cursor into the form's current field: buffer from its value, drawn with the cursor.
+void enterField(FieldForm& form, const FieldEditorHooks& hooks);
+/// Handles one key of the key loop.
+void editFieldKey(FieldForm& form, const FieldEditorHooks& hooks, int key);
+/// Enters the current field and runs the key loop until a hook sets done.
+void runFieldEditor(FieldForm& form, const FieldEditorHooks& hooks);
+
+/// Text of value that fits field: rounded at the first cut decimal, without
+/// trailing zeros; "" for 0 or a value that shows as 0.
+std::string formatFieldNumber(const FieldTable& table, int field, float value);

@@ -1,0 +1,103 @@
+#include <cctype>
+
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/keys.h"
+#include "screen/messages.h"
+#include "shell/shared_data.h"
+
+namespace {
+
+std::string upperCased(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The prompt's area: the text in hi, then (while typing) a blinking "_", then
+// blanks up to one column past the length, so that erased characters vanish.
+void drawPrompt(const std::string& text, int row, int column, int length, int fg, int bg, int hi,
+                bool done) {
+  consoleLocate(row, column);
+  consoleColor(hi, bg);
+  consolePrint(text);
+  int used = static_cast<int>(text.size());
+  if (!done) {
+    consoleColor(hi + 16, bg);
+    consolePrint("_");
+    ++used;
+  }
+  consoleColor(fg, bg);
+  if (used < length + 1) consolePrint(std::string(length + 1 - used, ' '));
+}
+
+}  // namespace
+
+std::string readPromptLine(std::string_view allowed, int row, int column, int length, int fg,
+                           int bg, int hi, std::string_view initial, int& answer) {
+  consoleHideCursor();
+  std::string text(initial);
+  drawPrompt(text, row, column, length, fg, bg, hi, false);
+  bool done = false;
+  while (!done) {
+    const int key = pollKey();
+    if (key == keyBackspace) {
+      if (text.empty()) {
+        beep();
+      } else {
+        text.pop_back();
+      }
+    } else if (key == keyEnter) {
+      answer = keyEnter;
+      done = true;
+    } else if (key == keyEsc) {
+      answer = keyEsc;
+      text.clear();
+      done = true;
+    } else if (key > 0 && key < 256 &&
+               allowed.find(static_cast<char>(std::toupper(key))) != std::string_view::npos) {
+      if (static_cast<int>(text.size()) < length) {
+        text += static_cast<char>(key);
+        if (length == 1) {
+          answer = key;
+          done = true;
+        }
+      } else {
+        beep();
+      }
+    } else {
+      beep();
+    }
+    drawPrompt(text, row, column, length, fg, bg, hi, done);
+  }
+  consoleColor(shared.colorNormalFg, shared.colorBg);
+  return text;
+}
+
+void confirmDos() {
+  shared.message = "return to DOS";
+  buildMessage(6);
+  if (waitKeyUpper(0) == "Y") {
+    consoleColor(shared.colorNormalFg, shared.colorBg);
+    consoleClear();
+    consolePresent();
+    endProgram(0);
+  }
+}
+
+void confirmZero() {
+  showMessage(" FULL system initialization requested - ARE YOU SURE? (Y-yes N-no) ");
+  if (waitKeyUpper(1) == "Y") shared.message = "reinit";
+}
+
+int checkSubareaName(const std::string& name) {
+  const std::string wanted = upperCased(name);
+  for (int slot = 1; slot <= 10; ++slot) {
+    if (slot == shared.currentSubarea || shared.subareaName[slot].empty()) continue;
+    if (upperCased(shared.subareaName[slot]) == wanted) {
+      showMessage(" Subarea name has already been used" + shared.entryIgnored);
+      return 1;
+    }
+  }
+  shared.subareaName[shared.currentSubarea] = name;
+  return 0;
+}

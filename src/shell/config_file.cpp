@@ -1,0 +1,106 @@
+#include "shell/config_file.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/dos_files.h"
+#include "platform/errors.h"
+#include "screen/messages.h"
+#include "screen/number_text.h"
+#include "shell/shared_data.h"
+
+namespace {
+
+constexpr std::size_t keyWidth = 7;     // columns 1-7 hold the record key
+constexpr std::size_t valueColumn = 30;  // the value starts in column 30
+
+std::string trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return "";
+  const auto last = text.find_last_not_of(" \t");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+int16_t roundedValue(std::string_view text) { return toInt16(leadingNumber(text)); }
+
+// The colours are not known yet (or not to be trusted), so errors are shown
+// in light grey on black.
+[[noreturn]] void configurationError(const std::string& fileName, const char* word) {
+  consoleColor(7, 0);
+  consoleClear();
+  consoleLocate(12, 18);
+  consolePrint(fileName + " Configuration file " + word + ", see README.1st for");
+  consoleLocate(13, 18);
+  consolePrint("information on selecting QW40 configuration options.");
+  consolePresent();
+  endProgram(1);
+}
+
+[[noreturn]] void invalidRecord(const std::string& line) {
+  consoleColor(7, 0);
+  consoleClear();
+  consoleLocate(12, 1);
+  consolePrint(" Invalid configuration record - " + line);
+  consolePresent();
+  beep();
+  endProgram(1);
+}
+
+// Six colour numbers separated by blanks; a missing number counts as 0.
+void readColours(std::string value) {
+  int16_t* colours[6] = {&shared.colorNormalFg,  &shared.colorBg,        &shared.colorHighlightFg,
+                         &shared.colorKeyFg,     &shared.colorMessageFg, &shared.colorMessageBg};
+  for (int16_t* colour : colours) {
+    const auto blank = value.find(' ');
+    *colour = roundedValue(std::string_view(value).substr(0, blank));
+    value = blank == std::string::npos ? "" : trimmed(value.substr(blank));
+  }
+}
+
+void readDevices(const std::string& value, const std::string& fileName) {
+  if (value.empty()) configurationError(fileName, "invalid");
+  const std::size_t count = value.size() < 6 ? value.size() : 6;
+  for (std::size_t k = 1; k <= count; ++k) {
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(value[k - 1])));
+    if (letter < 'A' || letter > 'Z') configurationError(fileName, "invalid");
+    shared.driveList[k] = std::string(1, letter) + ":";
+  }
+  for (std::size_t k = count + 1; k <= 6; ++k) shared.driveList[k].clear();
+  shared.driveCount = static_cast<int16_t>(count);
+}
+
+}  // namespace
+
+std::string configurationFileName() {
+  const std::string tail = trimmed(commandTail());
+  return tail.empty() ? "qw40.cfg" : tail;
+}
+
+void readConfiguration() {
+  const std::string fileName = configurationFileName();
+  InputFile file;
+  if (openInput(fileName, file) != errNone) configurationError(fileName, "missing");
+
+  while (!atEnd(file)) {
+    std::string line;
+    const int error = readLine(file, line);
+    if (error == errInputPastEnd) break;
+    if (error != errNone) continue;  // an unreadable line is skipped
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string key = line.substr(0, keyWidth);
+    const std::string value =
+        line.size() >= valueColumn ? trimmed(std::string_view(line).substr(valueColumn - 1)) : "";
+    if (key == "Color S") {
+      readColours(value);
+    } else if (key == "Device ") {
+      readDevices(value, fileName);
+    } else if (key == "Sound G") {
+      shared.soundSetting = roundedValue(value);
+    } else if (key != "Moniter" && key != "Printer") {
+      invalidRecord(line);
+    }
+  }
+  closeInput(file);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/headless_backend.h"
+#include "platform/key_script.h"
+#include "platform/screen_text.h"
+#include "shell/shared_data.h"
+
+// A headless session over a key script with the shared record holding known
+// colours (normal 7 on 1, highlight 15, keys 14, messages 4 on 7, beep 440 Hz)
+// and the texts the screens use, on a screen cleared in the normal colour.
+struct ScreenSession {
+  HeadlessBackend* keys = nullptr;
+
+  explicit ScreenSession(std::string_view script) {
+    std::vector<int> codes;
+    std::string error;
+    EXPECT_TRUE(parseKeyScript(script, codes, error)) << error;
+    auto backend = std::make_unique<HeadlessBackend>(codes);
+    keys = backend.get();
+    setBackend(std::move(backend));
+    shared = SharedProjectData{};
+    shared.colorNormalFg = 7;
+    shared.colorBg = 1;
+    shared.colorHighlightFg = 15;
+    shared.colorKeyFg = 14;
+    shared.colorMessageFg = 4;
+    shared.colorMessageBg = 7;
+    shared.soundSetting = 440;
+    shared.padChar = static_cast<char>(250);
+    shared.entryIgnored = " - entry ignored ";
+    shared.currentSubarea = 1;
+    consoleColor(7, 1);
+    consoleClear();
+  }
+  ~ScreenSession() { setBackend(nullptr); }
+
+  /// Row 1-25 of the screen as it stands, columns first..last.
+  static std::string row(int r, int first = 1, int last = 80) {
+    return screenRowText(consoleBuffer(), r).substr(first - 1, last - first + 1);
+  }
+  /// Number of beeps (tones) so far.
+  int beeps() const { return static_cast<int>(keys->tones().size()); }
+};

@@ -1,0 +1,171 @@
+#include "shell/config_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/headless_backend.h"
+#include "platform/screen_text.h"
+#include "shell/shared_data.h"
+#include "support/temp_drive.h"
+
+namespace {
+
+// A configuration record: key and description in columns 1-29, value from column 30.
+std::string record(const std::string& keyAndDescription, const std::string& value) {
+  std::string line = keyAndDescription;
+  line.resize(29, ' ');
+  return line + value + "\r\n";
+}
+
+struct ConfigSession {
+  TempDrive drive{'E'};
+  HeadlessBackend* speaker = nullptr;
+
+  ConfigSession() {
+    auto backend = std::make_unique<HeadlessBackend>(std::vector<int>{});
+    speaker = backend.get();
+    setBackend(std::move(backend));
+    setCommandTail("E:TEST.CFG");
+    shared = SharedProjectData{};
+    shared.driveList[1] = "C:";
+    shared.driveList[2] = "D:";
+    shared.driveList[3] = "E:";
+    shared.driveList[4] = "A:";
+    shared.driveList[5] = "B:";
+    shared.driveCount = 5;
+  }
+  ~ConfigSession() {
+    setCommandTail("");
+    setBackend(nullptr);
+  }
+  // Reads content as the configuration file; the exit status, or -1 when the program goes on.
+  int read(const std::string& content) {
+    drive.write("TEST.CFG", content);
+    try {
+      readConfiguration();
+    } catch (const ProgramExit& exit) {
+      return exit.status;
+    }
+    return -1;
+  }
+  std::string drives() const {
+    std::string list;
+    for (int k = 1; k <= shared.driveCount; ++k) list += shared.driveList[k];
+    return list;
+  }
+};
+
+TEST(ConfigFile, AcceptedRecordsSetColoursDevicesAndSound) {
+  struct Case {
+    const char* what;
+    std::string content;
+    std::array<int, 6> colours;
+    const char* drives;
+    int sound;
+  };
+  const std::string ignored = record("Moniter type", "EGA") + record("Printer type", "Epson");
+  const Case cases[] = {
+      {"only ignored records", ignored, {0, 0, 0, 0, 0, 0}, "C:D:E:A:B:", 0},
+      {"colours in order", record("Color Scheme", "7 1 15 14 4 7"), {7, 1, 15, 14, 4, 7},
+       "C:D:E:A:B:", 0},
+      {"colours rounded, extra blanks", record("Color S", "  6.5 1.5   15 14.4 4 7  "),
+       {6, 2, 15, 14, 4, 7}, "C:D:E:A:B:", 0},
+      {"too few colours count as 0", record("Color S", "7 1"), {7, 1, 0, 0, 0, 0}, "C:D:E:A:B:",
+       0},
+      {"colour text that is no number", record("Color S", "x 1 2 3 4 5"), {0, 1, 2, 3, 4, 5},
+       "C:D:E:A:B:", 0},
+      {"device letters upper-cased", record("Device list", "cda"), {0, 0, 0, 0, 0, 0}, "C:D:A:",
+       0},
+      {"eight letters take six", record("Device ", "abcdefgh"), {0, 0, 0, 0, 0, 0},
+       "A:B:C:D:E:F:", 0},
+      {"sound rounded half to even", record("Sound Generator", "440.5"), {0, 0, 0, 0, 0, 0},
+       "C:D:E:A:B:", 440},
+      {"sound 441.5", record("Sound G", " 441.5 "), {0, 0, 0, 0, 0, 0}, "C:D:E:A:B:", 442},
+      {"short record without value", "Sound G\r\n", {0, 0, 0, 0, 0, 0}, "C:D:E:A:B:", 0},
+      {"records in any order, last wins",
+       record("Device ", "d") + ignored + record("Color S", "1 2 3 4 5 6") +
+           record("Device ", "ec"),
+       {1, 2, 3, 4, 5, 6}, "E:C:", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConfigSession session;
+    EXPECT_EQ(session.read(c.content), -1);
+    const std::array<int, 6> colours = {shared.colorNormalFg,    shared.colorBg,
+                                        shared.colorHighlightFg, shared.colorKeyFg,
+                                        shared.colorMessageFg,   shared.colorMessageBg};
+    EXPECT_EQ(colours, c.colours);
+    EXPECT_EQ(session.drives(), c.drives);
+    EXPECT_EQ(shared.soundSetting, c.sound);
+  }
+}
+
+TEST(ConfigFile, DevicesBeyondTheCountAreCleared) {
+  ConfigSession session;
+  EXPECT_EQ(session.read(record("Device ", "cda")), -1);
+  EXPECT_EQ(shared.driveCount, 3);
+  EXPECT_EQ(shared.driveList[4], "");
+  EXPECT_EQ(shared.driveList[5], "");
+}
+
+TEST(ConfigFile, BadDevicesEndTheProgramWithTheInvalidMessage) {
+  const char* values[] = {"c d", "c1", "c:", ""};
+  for (const char* value : values) {
+    SCOPED_TRACE(value);
+    ConfigSession session;
+    EXPECT_EQ(session.read(record("Device ", value)), 1);
+    EXPECT_EQ(screenRowText(consoleBuffer(), 12).substr(17),
+              "E:TEST.CFG Configuration file invalid, see README.1st for" + std::string(6, ' '));
+    EXPECT_EQ(screenRowText(consoleBuffer(), 13).substr(17, 52),
+              "information on selecting QW40 configuration options.");
+  }
+}
+
+TEST(ConfigFile, KeysAreComparedOnExactlySevenCharacters) {
+  const char* invalidKeys[] = {"Color  Scheme", "ColorScheme", "color S", "Sound  G", "Devices",
+                               "Monitor", "", "Moniteur"};
+  for (const char* key : invalidKeys) {
+    SCOPED_TRACE(key);
+    ConfigSession session;
+    const std::string line = record(key, "7 1 15 14 4 7");
+    EXPECT_EQ(session.read(record("Moniter", "x") + line), 1);
+    const std::string shown = " Invalid configuration record - " + line.substr(0, line.size() - 2);
+    EXPECT_EQ(screenRowText(consoleBuffer(), 12).substr(0, shown.size()), shown);
+    EXPECT_EQ(session.speaker->tones().size(), 1u);
+  }
+}
+
+TEST(ConfigFile, MissingFileEndsTheProgramNamingIt) {
+  ConfigSession session;
+  setCommandTail("  E:NONE.CFG ");
+  try {
+    readConfiguration();
+    FAIL() << "the program went on";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.status, 1);
+  }
+  EXPECT_EQ(screenRowText(consoleBuffer(), 12).substr(17, 57),
+            "E:NONE.CFG Configuration file missing, see README.1st for");
+  // The message is shown in a readable colour whatever the (unread) configuration says.
+  EXPECT_EQ(consoleAttributeAt(12, 18), textAttribute(7, 0));
+}
+
+TEST(ConfigFile, WithoutCommandTailReadsQw40CfgInTheWorkingDirectory) {
+  ConfigSession session;
+  setCommandTail("");
+  EXPECT_EQ(configurationFileName(), "qw40.cfg");
+  session.drive.write("qw40.cfg", record("Sound G", "880"));
+  char previous[4096];
+  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+  ASSERT_EQ(chdir(session.drive.path().c_str()), 0);
+  EXPECT_NO_THROW(readConfiguration());
+  ASSERT_EQ(chdir(previous), 0);
+  EXPECT_EQ(shared.soundSetting, 880);
+}
+
+}  // namespace
