@@ -21,7 +21,7 @@ int16_t findRainType(const UnitPeakTable& table, std::string_view upperName) {
   // not be read and is not offered.
   if (!upperName.empty() && upperName == table.userRainType &&
       upperName.find_first_not_of(' ') != std::string_view::npos &&
-      table.rowCount[userRainTypeIndex] > 0) {
+      table.iapRowCount[userRainTypeIndex] > 0) {
     return userRainTypeIndex;
   }
   return 0;
@@ -31,9 +31,9 @@ UnitPeakResult unitPeakDischarge(const UnitPeakTable& table, int typeIndex, floa
                                  float iaRatio) {
   UnitPeakResult result;
   if (typeIndex < 1 || typeIndex > rainTypeCount || !(tc > 0)) return result;
-  const int n = table.rowCount[typeIndex];
+  const int n = table.iapRowCount[typeIndex];
   if (n < 1 || n > unitPeakMaxRows) return result;
-  const auto& rows = table.rows[typeIndex];
+  const auto& rows = table.iapTable[typeIndex];
 
   const double x = std::log(static_cast<double>(tc)) / std::log(10.0);
   if (iaRatio < rows[1].iaRatio) {

@@ -25,8 +25,8 @@ struct UnitPeakRow {
 
 /// Coefficients of the five rainfall types; rows of a type in strictly increasing Ia/P.
 struct UnitPeakTable {
-  Grid1<UnitPeakRow, rainTypeCount, unitPeakMaxRows> rows{};
-  Array1<int16_t, rainTypeCount> rowCount{};
+  Grid1<UnitPeakRow, rainTypeCount, unitPeakMaxRows> iapTable{};
+  Array1<int16_t, rainTypeCount> iapRowCount{};
   std::string userRainType = "    ";  // name read from TYPE.RF; four blanks when none
 };
 

@@ -31,8 +31,9 @@ bool validRowCount(float count) {
 }
 
 bool strictlyIncreasing(const UnitPeakTable& table, int typeIndex) {
-  for (int k = 2; k <= table.rowCount[typeIndex]; ++k) {
-    if (!(table.rows[typeIndex][k].iaRatio > table.rows[typeIndex][k - 1].iaRatio)) return false;
+  for (int k = 2; k <= table.iapRowCount[typeIndex]; ++k) {
+    if (!(table.iapTable[typeIndex][k].iaRatio > table.iapTable[typeIndex][k - 1].iaRatio))
+      return false;
   }
   return true;
 }
@@ -48,13 +49,13 @@ int readUserType(InputFile& file, UnitPeakTable& table) {
   if (!validRowCount(count)) return errTypeMismatch;
   const int n = static_cast<int>(count);
   for (int k = 1; k <= n; ++k) {
-    UnitPeakRow& row = table.rows[userRainTypeIndex][k];
+    UnitPeakRow& row = table.iapTable[userRainTypeIndex][k];
     for (float* field : {&row.iaRatio, &row.c0, &row.c1, &row.c2}) {
       error = readNumber(file, *field);
       if (error != 0) return error;
     }
   }
-  table.rowCount[userRainTypeIndex] = static_cast<int16_t>(n);
+  table.iapRowCount[userRainTypeIndex] = static_cast<int16_t>(n);
   // The row search needs strictly increasing Ia/P; a file that breaks it would
   // give wrong peaks silently, so it is refused like an unreadable one.
   if (!strictlyIncreasing(table, userRainTypeIndex)) return errTypeMismatch;
@@ -71,12 +72,12 @@ int parseStandardTypes(std::string_view text, UnitPeakTable& table) {
     if (!nextNumber(text, at, count) || !validRowCount(count)) return 1;
     const int n = static_cast<int>(count);
     for (int k = 1; k <= n; ++k) {
-      UnitPeakRow& row = table.rows[t][k];
+      UnitPeakRow& row = table.iapTable[t][k];
       for (float* field : {&row.iaRatio, &row.c0, &row.c1, &row.c2}) {
         if (!nextNumber(text, at, *field)) return 1;
       }
     }
-    table.rowCount[t] = static_cast<int16_t>(n);
+    table.iapRowCount[t] = static_cast<int16_t>(n);
     if (!strictlyIncreasing(table, t)) return 1;
   }
   return 0;
@@ -99,8 +100,8 @@ int loadUnitPeakTable(UnitPeakTable& table) {
   const int error = readUserType(file, table);
   closeInput(file);
   if (error != 0) {
-    table.rows[userRainTypeIndex] = {};
-    table.rowCount[userRainTypeIndex] = 0;
+    table.iapTable[userRainTypeIndex] = {};
+    table.iapRowCount[userRainTypeIndex] = 0;
     table.userRainType = "    ";
     shared.message = std::string(readErrorMessage);
   }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -508,9 +509,11 @@ int listMatching(std::string_view dosPattern, std::vector<std::string>& names) {
   DosPath path;
   if (int error = parseDosName(dosPattern, true, path)) return error;
   std::string pattern = "*.*";
-  const bool endsInSeparator =
-      !dosPattern.empty() && (dosPattern.back() == '\\' || dosPattern.back() == '/');
-  if (!path.parts.empty() && !endsInSeparator) {
+  // The last component is the pattern unless the text ends in a directory ("SUB\\", "..").
+  const size_t cut = dosPattern.find_last_of("\\/:");
+  const std::string_view last =
+      cut == std::string_view::npos ? dosPattern : dosPattern.substr(cut + 1);
+  if (!path.parts.empty() && !last.empty() && last != "." && last != "..") {
     pattern = path.parts.back();
     path.parts.pop_back();
   }

@@ -11,56 +11,49 @@ constexpr size_t longestSequence = 16;
 
 int functionKey(int n) { return keyF1 - (n - 1); }
 
+// Final letters of CSI (ESC [) and SS3 (ESC O) sequences.
+struct FinalKey {
+  char final;
+  int key;
+};
+constexpr FinalKey finalKeys[] = {
+    {'A', keyUp},  {'B', keyDown}, {'C', keyRight}, {'D', keyLeft}, {'H', keyHome},
+    {'F', keyEnd}, {'P', keyF1},   {'Q', keyF2},    {'R', keyF3},   {'S', keyF4},
+};
+
+// Numbers of the VT sequences ESC [ n ~.
+struct NumberKey {
+  int number;
+  int key;
+};
+constexpr NumberKey numberKeys[] = {
+    {1, keyHome}, {2, keyIns}, {3, keyDel}, {4, keyEnd}, {5, keyPgUp}, {6, keyPgDn},
+    {7, keyHome}, {8, keyEnd}, {11, keyF1}, {12, keyF2}, {13, keyF3},  {14, keyF4},
+    {15, keyF5},  {17, keyF6}, {18, keyF7}, {19, keyF8}, {20, keyF9},  {21, keyF10},
+};
+
+int finalKey(char final) {
+  for (const FinalKey& k : finalKeys) {
+    if (k.final == final) return k.key;
+  }
+  return keyNone;
+}
+
 // The key of a CSI sequence: ESC [ parameters final. Modifier parameters
 // ("1;5A") are ignored, so Ctrl/Shift+arrow act as the plain arrow.
 int csiKey(const std::string& body, char final) {
   if (!body.empty() && (body[0] == '?' || body[0] == '<' || body[0] == '>')) return keyNone;
-  const int first = body.empty() ? 0 : std::atoi(body.c_str());
-  switch (final) {
-    case 'A': return keyUp;
-    case 'B': return keyDown;
-    case 'C': return keyRight;
-    case 'D': return keyLeft;
-    case 'H': return keyHome;
-    case 'F': return keyEnd;
-    case 'Z': return keyShiftTab;
-    case 'P': return keyF1;
-    case 'Q': return keyF2;
-    case 'R': return keyF3;
-    case 'S': return keyF4;
-    case '~': break;
-    default: return keyNone;
+  if (final == 'Z') return keyShiftTab;
+  if (final != '~') return finalKey(final);
+  const int number = std::atoi(body.c_str());
+  for (const NumberKey& k : numberKeys) {
+    if (k.number == number) return k.key;
   }
-  switch (first) {
-    case 1: case 7: return keyHome;
-    case 2: return keyIns;
-    case 3: return keyDel;
-    case 4: case 8: return keyEnd;
-    case 5: return keyPgUp;
-    case 6: return keyPgDn;
-    case 11: case 12: case 13: case 14: case 15: return functionKey(first - 10);
-    case 17: case 18: case 19: case 20: case 21: return functionKey(first - 11);
-    default: return keyNone;
-  }
+  return keyNone;
 }
 
 // The key of an SS3 sequence: ESC O final.
-int ss3Key(char final) {
-  switch (final) {
-    case 'P': return keyF1;
-    case 'Q': return keyF2;
-    case 'R': return keyF3;
-    case 'S': return keyF4;
-    case 'A': return keyUp;
-    case 'B': return keyDown;
-    case 'C': return keyRight;
-    case 'D': return keyLeft;
-    case 'H': return keyHome;
-    case 'F': return keyEnd;
-    case 'M': return keyEnter;
-    default: return keyNone;
-  }
-}
+int ss3Key(char final) { return final == 'M' ? keyEnter : finalKey(final); }
 
 void push(KeyDecoder& decoder, int key) {
   if (key != keyNone) decoder.keys.push_back(key);

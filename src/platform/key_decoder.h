@@ -12,10 +12,10 @@
 constexpr long escapeWaitMs = 25;
 
 struct KeyDecoder {
-  std::string pending;     // bytes of an unfinished sequence or character
-  long pendingSinceMs = 0; // when its first byte came
-  bool utf8 = true;        // false: bytes 128-255 are Latin-1 characters
-  std::deque<int> keys;    // decoded keys not yet taken
+  std::string pending;      // bytes of an unfinished sequence or character
+  long pendingSinceMs = 0;  // when its first byte came
+  bool utf8 = true;         // false: bytes 128-255 are Latin-1 characters
+  std::deque<int> keys;     // decoded keys not yet taken
 };
 
 /// Feeds one byte (0..255) that came at nowMs.

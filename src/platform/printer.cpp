@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +18,9 @@ struct PrinterState {
   bool open = false;
   bool capturing = false;  // this open writes into capture
   pid_t child = -1;
-  int input = -1;  // our end of the command's standard input
+  int input = -1;         // our end of the command's standard input (non-blocking)
+  int timeoutMs = 30000;  // longest wait for the command to take more text
+  bool stuck = false;     // a write timed out: the command is stopped at close
 };
 
 PrinterState printer;
@@ -93,7 +96,10 @@ int startCommand() {
     waitForCommand();
     return errDeviceUnavailable;
   }
+  // Non-blocking, so that a command that stops reading cannot hang the program.
+  ::fcntl(data[1], F_SETFL, ::fcntl(data[1], F_GETFL) | O_NONBLOCK);
   printer.input = data[1];
+  printer.stuck = false;
   return errNone;
 }
 
@@ -122,12 +128,23 @@ int printerWrite(std::string_view text) {
   }
   while (!text.empty()) {
     const ssize_t written = ::write(printer.input, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
+    if (written >= 0) {
+      text.remove_prefix(static_cast<size_t>(written));
+      continue;
+    }
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN) {
       // EPIPE: the command stopped reading (it quit or failed).
       return errno == EPIPE ? errDeviceFault : errDeviceIo;
     }
-    text.remove_prefix(static_cast<size_t>(written));
+    pollfd ready{printer.input, POLLOUT, 0};
+    int got;
+    while ((got = ::poll(&ready, 1, printer.timeoutMs)) < 0 && errno == EINTR) {
+    }
+    if (got == 0) {
+      printer.stuck = true;
+      return errDeviceTimeout;
+    }
   }
   return errNone;
 }
@@ -140,5 +157,9 @@ int printerClose() {
     return errNone;
   }
   closeFd(printer.input);
-  return waitForCommand();
+  if (printer.stuck && printer.child > 0) ::kill(printer.child, SIGKILL);
+  const int error = waitForCommand();
+  return printer.stuck ? errDeviceTimeout : error;
 }
+
+void setPrinterTimeout(int milliseconds) { printer.timeoutMs = milliseconds; }

@@ -19,8 +19,12 @@ void setPrinterCapture(std::string* capture);
 /// missing or cannot be started.
 int printerOpen();
 /// Sends text (CP437 bytes; character 12 is a form feed); errBadFileMode when not open,
-/// errDeviceFault when the command stopped reading, errDeviceIo otherwise.
+/// errDeviceFault when the command stopped reading, errDeviceTimeout when it took no text for
+/// the printer timeout, errDeviceIo otherwise.
 int printerWrite(std::string_view text);
 /// Closes the printer and waits for the command; errDeviceFault when it exits non-zero or is
-/// killed; 0 when the printer was not open.
+/// killed, errDeviceTimeout (the command stopped first) after a write timed out; 0 when the
+/// printer was not open.
 int printerClose();
+/// Longest wait in milliseconds for the command to take more text (30000 unless changed).
+void setPrinterTimeout(int milliseconds);

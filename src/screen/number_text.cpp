@@ -82,40 +82,17 @@ std::string fractionPart(const Decimal& d, int decimals) {
   return fraction;
 }
 
-// One numeric field of a picture: `whole` digit positions before the point and
-// `decimals` after it (a point is shown when hasPoint).
-std::string numericField(double value, int whole, bool hasPoint, int decimals) {
-  // Stored values are singles: their 7-digit decimal form is what gets rounded, so
-  // 1.005 shows as 1.01 and not as the 1.00 of its binary value.
-  Decimal d = decimalOf(value, 7);
-  roundDecimals(d, hasPoint ? decimals : 0);
-  bool negative = d.negative && !d.digits.empty();  // no "-0.00"
-  std::string sign = negative ? "-" : "";
-  std::string digits = wholePart(d);
-  std::string fraction = hasPoint ? "." + fractionPart(d, decimals) : "";
-  int width = whole + (hasPoint ? 1 + decimals : 0);
-  if (digits.empty() && (!hasPoint || static_cast<int>(sign.size()) < whole)) digits = "0";
-  std::string body = sign + digits + fraction;
-  if (static_cast<int>(body.size()) > width) return "%" + body;
-  return std::string(static_cast<size_t>(width) - body.size(), ' ') + body;
-}
-
-std::string itemAsText(const PictureItem& item) {
-  if (const auto* text = std::get_if<std::string>(&item)) return *text;
-  return printedNumber(static_cast<float>(std::get<double>(item)));
-}
-
-}  // namespace
-
-std::string numberText(float value) {
+// Plain number text with at most `significant` digits; the fixed form is used while
+// it needs no more than that many digits before or after the point.
+std::string plainText(double value, int significant) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
-  Decimal d = decimalOf(value, 7);
+  Decimal d = decimalOf(value, significant);
   if (d.digits.empty()) return "0";
   std::string text = d.negative ? "-" : "";
   int count = static_cast<int>(d.digits.size());
   int afterPoint = std::max(0, count - d.point);
-  if (d.point <= 7 && afterPoint <= 7) {
+  if (d.point <= significant && afterPoint <= significant) {
     if (d.point <= 0) {
       text += "." + std::string(static_cast<size_t>(-d.point), '0') + d.digits;
     } else if (d.point >= count) {
@@ -136,6 +113,36 @@ std::string numberText(float value) {
   return text;
 }
 
+// One numeric field of a picture: `whole` digit positions before the point and
+// `decimals` after it (a point is shown when hasPoint).
+std::string numericField(double value, int whole, bool hasPoint, int decimals) {
+  // Stored values are singles: their 7-digit decimal form is what gets rounded, so
+  // 1.005 shows as 1.01 and not as the 1.00 of its binary value.
+  if (!std::isfinite(value)) return "%" + plainText(value, 7);  // never a made-up digit
+  Decimal d = decimalOf(value, 7);
+  roundDecimals(d, hasPoint ? decimals : 0);
+  bool negative = d.negative && !d.digits.empty();  // no "-0.00"
+  std::string sign = negative ? "-" : "";
+  std::string digits = wholePart(d);
+  std::string fraction = hasPoint ? "." + fractionPart(d, decimals) : "";
+  int width = whole + (hasPoint ? 1 + decimals : 0);
+  if (digits.empty() && (!hasPoint || static_cast<int>(sign.size()) < whole)) digits = "0";
+  std::string body = sign + digits + fraction;
+  if (static_cast<int>(body.size()) > width) return "%" + body;
+  return std::string(static_cast<size_t>(width) - body.size(), ' ') + body;
+}
+
+std::string itemAsText(const PictureItem& item) {
+  if (const auto* text = std::get_if<std::string>(&item)) return *text;
+  return printedNumber(static_cast<float>(std::get<double>(item)));
+}
+
+}  // namespace
+
+std::string numberText(float value) { return plainText(value, 7); }
+
+std::string doubleNumberText(double value) { return plainText(value, 16); }
+
 std::string printedNumber(float value) {
   std::string text = numberText(value);
   if (text.front() == '-') return text + " ";
@@ -154,8 +161,7 @@ std::string formatPictureText(std::string_view picture, const std::vector<Pictur
     size_t i = 0;
     while (i < picture.size()) {
       char c = picture[i];
-      bool numberStart =
-          c == '#' || (c == '.' && i + 1 < picture.size() && picture[i + 1] == '#');
+      bool numberStart = c == '#' || (c == '.' && i + 1 < picture.size() && picture[i + 1] == '#');
       if (!numberStart && c != '&') {
         out += c;
         ++i;

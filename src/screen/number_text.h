@@ -14,11 +14,14 @@
 /// would need more than 7 digits before or after the point ("1E+07", "1.5E-07",
 /// but ".0000001"); 0 is "0".
 std::string numberText(float value);
+/// The same rules for a double with at most 16 significant digits (".15625", "787.2").
+std::string doubleNumberText(double value);
 /// numberText with a sign position in front (a blank for values >= 0) and a blank behind.
 std::string printedNumber(float value);
 /// value in a numeric picture of "#" digit positions and an optional ".":
 /// rounded half away from zero to the picture's decimals and right-aligned; a value too
-/// wide is shown whole behind a "%". Other characters of the picture are copied.
+/// wide is shown whole behind a "%" (NaN or infinity as "%NaN", "%Inf"). Other characters
+/// of the picture are copied.
 std::string formatPicture(std::string_view picture, double value);
 /// One item for formatPictureText: a number for a "#" field or a text for an "&".
 using PictureItem = std::variant<double, std::string>;

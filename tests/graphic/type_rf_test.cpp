@@ -23,10 +23,10 @@ class TypeRfFile : public testing::Test {
   }
   void TearDown() override { shared = SharedProjectData{}; }
   void expectStandardTypesIntact() {
-    EXPECT_EQ(table.rowCount[1], 8);
-    EXPECT_EQ(table.rowCount[2], 5);
-    EXPECT_EQ(table.rowCount[3], 6);
-    EXPECT_EQ(table.rowCount[4], 6);
+    EXPECT_EQ(table.iapRowCount[1], 8);
+    EXPECT_EQ(table.iapRowCount[2], 5);
+    EXPECT_EQ(table.iapRowCount[3], 6);
+    EXPECT_EQ(table.iapRowCount[4], 6);
   }
 
   TempDrive drives[2]{TempDrive('Q'), TempDrive('R')};
@@ -37,7 +37,7 @@ TEST_F(TypeRfFile, AbsentEverywhereGivesNoUserTypeSilently) {
   EXPECT_EQ(loadUnitPeakTable(table), 0);
   expectStandardTypesIntact();
   EXPECT_EQ(table.userRainType, "    ");
-  EXPECT_EQ(table.rowCount[userRainTypeIndex], 0);
+  EXPECT_EQ(table.iapRowCount[userRainTypeIndex], 0);
   EXPECT_EQ(shared.message, "");
 }
 
@@ -47,8 +47,8 @@ TEST_F(TypeRfFile, ReadsNameCountAndRows) {
   EXPECT_EQ(loadUnitPeakTable(table), 0);
   expectStandardTypesIntact();
   EXPECT_EQ(table.userRainType, "X1");
-  ASSERT_EQ(table.rowCount[userRainTypeIndex], 2);
-  const UnitPeakRow& second = table.rows[userRainTypeIndex][2];
+  ASSERT_EQ(table.iapRowCount[userRainTypeIndex], 2);
+  const UnitPeakRow& second = table.iapTable[userRainTypeIndex][2];
   EXPECT_FLOAT_EQ(second.iaRatio, 0.5f);
   EXPECT_FLOAT_EQ(second.c0, 2.2f);
   EXPECT_FLOAT_EQ(second.c1, -0.5f);
@@ -79,7 +79,7 @@ TEST_F(TypeRfFile, NameLongerThanFourCharactersLoadsButCannotBeChosen) {
   EXPECT_EQ(loadUnitPeakTable(table), 0);
   EXPECT_EQ(shared.message, "");
   EXPECT_EQ(table.userRainType, "LONGTYPE");
-  EXPECT_EQ(table.rowCount[userRainTypeIndex], 1);
+  EXPECT_EQ(table.iapRowCount[userRainTypeIndex], 1);
   EXPECT_EQ(findRainType(table, "LONG"), 0);
 }
 
@@ -107,7 +107,7 @@ TEST_F(TypeRfFile, BadFilesGiveTheMessageAndNoUserType) {
     EXPECT_NE(loadUnitPeakTable(table), 0);
     EXPECT_EQ(shared.message, readError);
     EXPECT_EQ(table.userRainType, "    ");
-    EXPECT_EQ(table.rowCount[userRainTypeIndex], 0);
+    EXPECT_EQ(table.iapRowCount[userRainTypeIndex], 0);
     EXPECT_EQ(findRainType(table, "X1"), 0);
     EXPECT_EQ(unitPeakDischarge(table, userRainTypeIndex, 1.0f, 0.3f).unitPeak, 0.0f);
     expectStandardTypesIntact();
@@ -123,7 +123,7 @@ TEST_F(TypeRfFile, ReloadForgetsARemovedFile) {
   std::filesystem::remove(drives[0].path() + "/TYPE.RF");
   EXPECT_EQ(loadUnitPeakTable(table), 0);
   EXPECT_EQ(table.userRainType, "    ");
-  EXPECT_EQ(table.rowCount[userRainTypeIndex], 0);
+  EXPECT_EQ(table.iapRowCount[userRainTypeIndex], 0);
 }
 
 }  // namespace

@@ -14,14 +14,14 @@ UnitPeakTable standardTable() {
 
 TEST(BuiltInUnitPeakTable, HoldsFourTypesWithTheirRowCounts) {
   const UnitPeakTable table = standardTable();
-  EXPECT_EQ(table.rowCount[1], 8);
-  EXPECT_EQ(table.rowCount[2], 5);
-  EXPECT_EQ(table.rowCount[3], 6);
-  EXPECT_EQ(table.rowCount[4], 6);
-  EXPECT_EQ(table.rowCount[5], 0);
+  EXPECT_EQ(table.iapRowCount[1], 8);
+  EXPECT_EQ(table.iapRowCount[2], 5);
+  EXPECT_EQ(table.iapRowCount[3], 6);
+  EXPECT_EQ(table.iapRowCount[4], 6);
+  EXPECT_EQ(table.iapRowCount[5], 0);
   for (int t = 1; t <= 4; ++t) {
-    EXPECT_FLOAT_EQ(table.rows[t][1].iaRatio, 0.10f) << "type " << t;
-    EXPECT_FLOAT_EQ(table.rows[t][table.rowCount[t]].iaRatio, 0.50f) << "type " << t;
+    EXPECT_FLOAT_EQ(table.iapTable[t][1].iaRatio, 0.10f) << "type " << t;
+    EXPECT_FLOAT_EQ(table.iapTable[t][table.iapRowCount[t]].iaRatio, 0.50f) << "type " << t;
   }
 }
 
@@ -31,8 +31,8 @@ TEST(BuiltInUnitPeakTable, UnitPeakFallsWithIaPAndWithTc) {
   const UnitPeakTable table = standardTable();
   const float tcs[] = {0.1f, 0.2f, 0.5f, 1.0f, 1.5f, 2.0f, 5.0f, 10.0f};
   for (int t = 1; t <= 4; ++t) {
-    for (int k = 1; k <= table.rowCount[t]; ++k) {
-      const float ia = table.rows[t][k].iaRatio;
+    for (int k = 1; k <= table.iapRowCount[t]; ++k) {
+      const float ia = table.iapTable[t][k].iaRatio;
       float previousTc = 1e9f;
       for (float tc : tcs) {
         const float qu = unitPeakDischarge(table, t, tc, ia).unitPeak;
@@ -40,7 +40,7 @@ TEST(BuiltInUnitPeakTable, UnitPeakFallsWithIaPAndWithTc) {
         previousTc = qu;
         if (k > 1) {
           const float lowerRow =
-              unitPeakDischarge(table, t, tc, table.rows[t][k - 1].iaRatio).unitPeak;
+              unitPeakDischarge(table, t, tc, table.iapTable[t][k - 1].iaRatio).unitPeak;
           EXPECT_LT(qu, lowerRow) << "type " << t << " row " << k << " Tc " << tc;
         }
       }
@@ -118,8 +118,8 @@ TEST(UnitPeakDischarge, UndefinedInputsGiveZero) {
 // interpolate with.
 TEST(UnitPeakDischarge, OneRowUserType) {
   UnitPeakTable table = standardTable();
-  table.rowCount[userRainTypeIndex] = 1;
-  table.rows[userRainTypeIndex][1] = {0.3f, 2.0f, -0.5f, 0.0f};
+  table.iapRowCount[userRainTypeIndex] = 1;
+  table.iapTable[userRainTypeIndex][1] = {0.3f, 2.0f, -0.5f, 0.0f};
   const float ratios[] = {0.1f, 0.3f, 0.9f};
   const float used[] = {0.3f, 0.3f, 0.3f};
   for (int i = 0; i < 3; ++i) {
@@ -160,8 +160,8 @@ TEST(FindRainType, StandardNamesAndTheUserType) {
 
   table.userRainType = "X1";
   EXPECT_EQ(findRainType(table, "X1"), 0) << "a user type without rows is not available";
-  table.rowCount[userRainTypeIndex] = 1;
-  table.rows[userRainTypeIndex][1] = {0.3f, 2.0f, 0.0f, 0.0f};
+  table.iapRowCount[userRainTypeIndex] = 1;
+  table.iapTable[userRainTypeIndex][1] = {0.3f, 2.0f, 0.0f, 0.0f};
   EXPECT_EQ(findRainType(table, "X1"), userRainTypeIndex);
   EXPECT_EQ(findRainType(table, "II"), 3);
 }

@@ -80,7 +80,7 @@ struct BinaryRun {
   std::string err;
 };
 
-// Runs the built program with args, standard input from /dev/null.
+// Runs the built program with args in the scratch directory, standard input from /dev/null.
 BinaryRun runBinary(const std::vector<std::string>& args, const TempDrive& scratch) {
   const std::string outPath = scratch.path() + "/stdout", errPath = scratch.path() + "/stderr";
   std::vector<std::string> all{QW40_BINARY};
@@ -96,6 +96,7 @@ BinaryRun runBinary(const std::vector<std::string>& args, const TempDrive& scrat
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
+    if (::chdir(scratch.path().c_str()) != 0) ::_exit(126);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
@@ -131,9 +132,16 @@ TEST(CommandLineBinary, BadCommandLinesGiveOneUsageLineAndStatus2) {
   EXPECT_NE(help.out.find("--headless"), std::string::npos);
 }
 
+// The session runs in a scratch working directory holding a valid configuration file, and
+// its keys are Esc (leaves the title screen, or the placeholder) then "n" (declines leaving),
+// so the run ends the same way whatever screen the program shows first.
 TEST(CommandLineBinary, HeadlessRunPrintsTheLastScreenAndWritesSnapshots) {
   TempDrive scratch;
-  const std::string keys = scratch.write("session.keys", "x{Enter}\r\n{Esc}\n");
+  scratch.write("qw40.cfg",
+                "Color Set                    7 1 15 14 4 7\r\n"
+                "Device List                  CD\r\n"
+                "Sound Generator              800\r\n");
+  const std::string keys = scratch.write("session.keys", "{Esc}\r\nn\n");
   const std::string screens = scratch.path() + "/screens.txt";
   BinaryRun run = runBinary({"--headless", "--keys", keys, "--screens", screens}, scratch);
   EXPECT_EQ(run.status, 0) << run.err;
@@ -141,19 +149,21 @@ TEST(CommandLineBinary, HeadlessRunPrintsTheLastScreenAndWritesSnapshots) {
   EXPECT_EQ(lineCount(run.out), 25);
   EXPECT_NE(run.out.find("QW-40"), std::string::npos) << run.out;
   const std::string written = scratch.read("screens.txt");
-  EXPECT_EQ(lineCount(written), 3 * 26);
-  EXPECT_NE(written.find("\n--- key 1: x\n"), std::string::npos);
-  EXPECT_NE(written.find("\n--- key 2: {Enter}\n"), std::string::npos);
-  EXPECT_NE(written.find("\n--- key 3: {Esc}\n"), std::string::npos);
+  // Every snapshot is 25 screen lines and its key line; the first shows the program's name.
+  const size_t firstKey = written.find("--- key 1: {Esc}\n");
+  ASSERT_NE(firstKey, std::string::npos) << written;
+  EXPECT_EQ(lineCount(written.substr(0, firstKey)), 25);
+  EXPECT_NE(written.substr(0, firstKey).find("QW-40"), std::string::npos);
+  EXPECT_EQ(lineCount(written) % 26, 0);
 
-  // A script that runs out before the program ends is a clean end, too.
-  BinaryRun shorter =
-      runBinary({"--headless", "--keys", scratch.write("short.keys", "ab")}, scratch);
-  EXPECT_EQ(shorter.status, 0) << shorter.err;
-  EXPECT_EQ(lineCount(shorter.out), 25);
+  // No keys at all: the script runs out at the first key read, which is a clean end.
+  BinaryRun empty = runBinary({"--headless", "--keys", scratch.write("empty.keys", "")}, scratch);
+  EXPECT_EQ(empty.status, 0) << empty.err;
+  EXPECT_EQ(lineCount(empty.out), 25);
 
   BinaryRun bad = runBinary({"--headless", "--keys", scratch.write("bad.keys", "{F11}")}, scratch);
   EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(lineCount(bad.err), 1);
   EXPECT_NE(bad.err.find("unknown key name {F11}"), std::string::npos) << bad.err;
 }
 

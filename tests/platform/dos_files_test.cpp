@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,44 @@ TEST(DosFilesItems, AtEndDoesNotConsumeData) {
   ASSERT_EQ(readLine(file, line), errNone);
   EXPECT_EQ(line, "  first");
   EXPECT_TRUE(atEnd(file));
+}
+
+// Random files of the characters that matter to the reader: every successful read consumes
+// data (so loops over a file end), and atEnd agrees with what readItem finds.
+TEST(DosFilesItems, ArbitraryContentAlwaysProgressesAndAgreesWithAtEnd) {
+  const char alphabet[] = {'a', '1', '.', 'E', '-', ',', '"', ' ', '\t', '\r', '\n', '\x1A'};
+  std::mt19937 random(40);
+  TempDrive drive;
+  for (int round = 0; round < 300; ++round) {
+    std::string content(random() % 24, ' ');
+    for (char& c : content) c = alphabet[random() % sizeof alphabet];
+    drive.write("R.TXT", content);
+    InputFile file;
+    ASSERT_EQ(openInput("E:R.TXT", file), errNone);
+    size_t successes = 0;
+    for (;;) {
+      const bool end = atEnd(file);
+      std::string text;
+      float value;
+      int error;
+      switch (random() % 3) {
+        case 0:
+          error = readItem(file, text);
+          EXPECT_EQ(error == errInputPastEnd, end) << "content: " << content;
+          break;
+        case 1:
+          error = readNumber(file, value);
+          EXPECT_EQ(error == errInputPastEnd, end) << "content: " << content;
+          break;
+        default:
+          error = readLine(file, text);
+          break;
+      }
+      if (error == errInputPastEnd) break;
+      ASSERT_TRUE(error == errNone || error == errTypeMismatch) << error;
+      ASSERT_LE(++successes, content.size()) << "no progress on: " << content;
+    }
+  }
 }
 
 TEST(DosFilesNames, LookUpIgnoresCaseAndPrefersTheExactName) {
@@ -264,6 +303,8 @@ TEST(DosFilesListing, MatchesPatternsIgnoringCase) {
       {"E:*.*", errNone, {"A.40", "B.40", "C.PRN", "README"}},
       {"E:\\sub\\*.40", errNone, {"INNER.40"}},
       {"E:SUB\\", errNone, {"INNER.40"}},
+      {"E:SUB\\..", errNone, {"A.40", "B.40", "C.PRN", "README"}},
+      {"E:", errNone, {"A.40", "B.40", "C.PRN", "README"}},
       {"E:*.TBL", errFileNotFound, {}},
       {"E:\\NOWHERE\\*.40", errPathNotFound, {}},
   };

@@ -16,6 +16,7 @@ class Printer : public ::testing::Test {
     printerClose();
     setPrinterCapture(nullptr);
     setPrinterCommand({"lp"});
+    setPrinterTimeout(30000);
   }
 };
 
@@ -55,6 +56,17 @@ TEST_F(Printer, CommandThatQuitsEarlyDoesNotKillTheProgram) {
   for (int i = 0; i < 64 && error == errNone; ++i) error = printerWrite(page);
   EXPECT_EQ(error, errDeviceFault);
   EXPECT_EQ(printerClose(), errDeviceFault);
+}
+
+TEST_F(Printer, CommandThatStopsReadingTimesOutInsteadOfHanging) {
+  setPrinterCommand({"sleep", "30"});
+  setPrinterTimeout(200);
+  ASSERT_EQ(printerOpen(), errNone);
+  const std::string page(64 * 1024, 'x');
+  int error = errNone;
+  for (int i = 0; i < 64 && error == errNone; ++i) error = printerWrite(page);
+  EXPECT_EQ(error, errDeviceTimeout);
+  EXPECT_EQ(printerClose(), errDeviceTimeout);  // returns at once: the command is stopped
 }
 
 TEST_F(Printer, CaptureCollectsTextWithoutACommand) {

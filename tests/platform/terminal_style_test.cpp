@@ -17,13 +17,13 @@ TEST(TerminalStyle, AttributesOnColourTerminals) {
     bool bold, blink;
   };
   const Case cases[] = {
-      {0x07, 16, 7, 0, false, false},   // light grey on black
-      {0x1E, 16, 11, 4, false, false},  // yellow on blue
-      {0x1E, 8, 3, 4, true, false},     // yellow on blue: brown made bright by bold
-      {0x4F, 256, 15, 1, false, false}, // white on red
-      {0x9F, 16, 15, 4, false, true},   // blinking white on blue
-      {0x71, 8, 4, 7, false, false},    // blue on grey
-      {0x60, 8, 0, 3, false, false},    // black on brown
+      {0x07, 16, 7, 0, false, false},    // light grey on black
+      {0x1E, 16, 11, 4, false, false},   // yellow on blue
+      {0x1E, 8, 3, 4, true, false},      // yellow on blue: brown made bright by bold
+      {0x4F, 256, 15, 1, false, false},  // white on red
+      {0x9F, 16, 15, 4, false, true},    // blinking white on blue
+      {0x71, 8, 4, 7, false, false},     // blue on grey
+      {0x60, 8, 0, 3, false, false},     // black on brown
   };
   for (const Case& c : cases) {
     const CellStyle style = cellStyle(c.attribute, c.colors, false);

@@ -49,6 +49,26 @@ TEST(NumberText, PlainTextOfSingles) {
   }
 }
 
+TEST(NumberText, DoubleTextHasSixteenDigits) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {100.0 / 640.0, ".15625"},
+      {1.23 * 640, "787.2"},  // 787.19999999999993 in binary
+      {0.1, ".1"},
+      {1.0 / 3.0, ".3333333333333333"},
+      {-2.5, "-2.5"},
+      {1e16, "1E+16"},
+      {1234567890123456.0, "1234567890123456"},
+      {1.2e-5, ".000012"},
+      {1.25e-17, "1.25E-17"},
+      {1e100, "1E+100"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(doubleNumberText(c.value), c.text) << c.value;
+}
+
 TEST(NumberText, PrintedNumberHasSignPositionAndTrailingBlank) {
   EXPECT_EQ(printedNumber(31.0f), " 31 ");
   EXPECT_EQ(printedNumber(0.0f), " 0 ");
@@ -81,14 +101,16 @@ TEST(NumberText, NumericPicturesRoundAndAlignRight) {
       {"#.###", 0.0015625, "0.002"},
       {".##", 0.5, ".50"},
       {"##.##", -0.5, "-0.50"},
-      {"#.##", -0.5, "-.50"},       // the sign takes the place of the zero
-      {"#.##", -0.001, "0.00"},     // no "-0.00"
+      {"#.##", -0.5, "-.50"},    // the sign takes the place of the zero
+      {"#.##", -0.001, "0.00"},  // no "-0.00"
       {"#####", 123456.0, "%123456"},
       {"##.##", 123.456, "%123.46"},
       {"#.##", 9.999, "%10.00"},  // rounding makes it too wide
       {".##", 1.5, "%1.50"},
       {"#####", -12345.0, "%-12345"},
       {"    Runoff: ####.# inches", 1.75, "    Runoff:    1.8 inches"},
+      {"##.##", std::numeric_limits<double>::quiet_NaN(), "%NaN"},
+      {"#####", std::numeric_limits<double>::infinity(), "%Inf"},
   };
   for (const PictureCase& c : cases) {
     EXPECT_EQ(formatPicture(c.picture, c.value), c.text) << c.picture << " " << c.value;
@@ -101,9 +123,10 @@ TEST(NumberText, PicturesWithTextItemsAndSeveralFields) {
   EXPECT_EQ(formatPictureText("&####.##&", {std::string(" "), 0.786, std::string(" ")}),
             "    0.79 ");
   EXPECT_EQ(formatPictureText("##.#  #####", {12.3, 456.0}), "12.3    456");
-  EXPECT_EQ(formatPictureText("    Detention Basin Storage Volume: ##.## inches or ####.# acre feet",
-                              {0.786, 41.9}),
-            "    Detention Basin Storage Volume:  0.79 inches or   41.9 acre feet");
+  EXPECT_EQ(
+      formatPictureText("    Detention Basin Storage Volume: ##.## inches or ####.# acre feet",
+                        {0.786, 41.9}),
+      "    Detention Basin Storage Volume:  0.79 inches or   41.9 acre feet");
   // A literal "%" and "|" are copied; "." without a digit position after it is text.
   EXPECT_EQ(formatPictureText("&   #.#% Ponds Used   |", {std::string("| "), 2.0}),
             "|    2.0% Ponds Used   |");
@@ -120,10 +143,11 @@ TEST(NumberText, ToInt16RoundsHalvesToEvenAndSaturates) {
     int16_t result;
   };
   const Case cases[] = {
-      {0.5, 0},         {1.5, 2},       {2.5, 2},         {-0.5, 0},       {-1.5, -2},
-      {-2.5, -2},       {2.4999, 2},    {2.5001, 3},      {75.5, 76},      {76.5, 76},
-      {32767.0, 32767}, {40000.0, 32767}, {-32768.0, -32768}, {-1e9, -32768},
-      {std::numeric_limits<double>::quiet_NaN(), 0},
+      {0.5, 0},           {1.5, 2},         {2.5, 2},
+      {-0.5, 0},          {-1.5, -2},       {-2.5, -2},
+      {2.4999, 2},        {2.5001, 3},      {75.5, 76},
+      {76.5, 76},         {32767.0, 32767}, {40000.0, 32767},
+      {-32768.0, -32768}, {-1e9, -32768},   {std::numeric_limits<double>::quiet_NaN(), 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(toInt16(c.value), c.result) << c.value;
@@ -146,11 +170,25 @@ TEST(NumberText, LeadingNumberOfTypedTexts) {
     float value;
   };
   const Case cases[] = {
-      {"", 0.0f},          {"abc", 0.0f},       {".", 0.0f},         {"-", 0.0f},
-      {"10.", 10.0f},      {".5", 0.5f},        {"1.2.3", 1.2f},     {"2.45", 2.45f},
-      {"  300", 300.0f},   {"-.5", -0.5f},      {"+2", 2.0f},        {"12ft", 12.0f},
-      {"1E-05", 1e-5f},    {"1e-07", 1e-7f},    {"2E", 2.0f},        {"2.5E+2x", 250.0f},
-      {"1 2", 1.0f},       {"0100", 100.0f},    {"1E999", std::numeric_limits<float>::max()},
+      {"", 0.0f},
+      {"abc", 0.0f},
+      {".", 0.0f},
+      {"-", 0.0f},
+      {"10.", 10.0f},
+      {".5", 0.5f},
+      {"1.2.3", 1.2f},
+      {"2.45", 2.45f},
+      {"  300", 300.0f},
+      {"-.5", -0.5f},
+      {"+2", 2.0f},
+      {"12ft", 12.0f},
+      {"1E-05", 1e-5f},
+      {"1e-07", 1e-7f},
+      {"2E", 2.0f},
+      {"2.5E+2x", 250.0f},
+      {"1 2", 1.0f},
+      {"0100", 100.0f},
+      {"1E999", std::numeric_limits<float>::max()},
       {"1E-999", 0.0f},
   };
   for (const Case& c : cases) {

@@ -17,7 +17,9 @@
 // The key notation is that of platform/key_script.h. Before the body runs the
 // console is reset (blank, white on black, cursor at 1,1) and printer output
 // is captured; afterwards the default backend is back and capturing stops.
-// The shared project data and the drive map are not touched.
+// The shared project data and the drive map are not touched. To see a printer
+// fail, the body can call setPrinterCapture(nullptr) and setPrinterCommand with
+// a missing command (restore {"lp"} afterwards).
 
 struct HeadlessRun {
   /// Screen text (25 lines, "\n"-ended, CP437) as it stood when key i + 1 was read.

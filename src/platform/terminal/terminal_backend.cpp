@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
@@ -37,24 +38,28 @@ long monotonicMs() {
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+struct CursesKey {
+  int code;
+  int key;
+};
+const CursesKey cursesKeys[] = {
+    {KEY_HOME, keyHome},     {KEY_A1, keyHome},
+    {KEY_UP, keyUp},         {KEY_PPAGE, keyPgUp},
+    {KEY_A3, keyPgUp},       {KEY_LEFT, keyLeft},
+    {KEY_RIGHT, keyRight},   {KEY_END, keyEnd},
+    {KEY_C1, keyEnd},        {KEY_DOWN, keyDown},
+    {KEY_NPAGE, keyPgDn},    {KEY_C3, keyPgDn},
+    {KEY_IC, keyIns},        {KEY_DC, keyDel},
+    {KEY_BTAB, keyShiftTab}, {KEY_BACKSPACE, keyBackspace},
+    {KEY_ENTER, keyEnter},
+};
+
 int keyOfCursesCode(int code) {
   if (code >= KEY_F(1) && code <= KEY_F(10)) return keyF1 - (code - KEY_F(1));
-  switch (code) {
-    case KEY_HOME: case KEY_A1: return keyHome;
-    case KEY_UP: return keyUp;
-    case KEY_PPAGE: case KEY_A3: return keyPgUp;
-    case KEY_LEFT: return keyLeft;
-    case KEY_RIGHT: return keyRight;
-    case KEY_END: case KEY_C1: return keyEnd;
-    case KEY_DOWN: return keyDown;
-    case KEY_NPAGE: case KEY_C3: return keyPgDn;
-    case KEY_IC: return keyIns;
-    case KEY_DC: return keyDel;
-    case KEY_BTAB: return keyShiftTab;
-    case KEY_BACKSPACE: return keyBackspace;
-    case KEY_ENTER: return keyEnter;
-    default: return keyNone;
+  for (const CursesKey& k : cursesKeys) {
+    if (k.code == code) return k.key;
   }
+  return keyNone;
 }
 
 // Sequences common terminals send that a terminal description may lack.
@@ -63,53 +68,61 @@ struct FallbackKey {
   int code;
 };
 const FallbackKey fallbackKeys[] = {
-    {"\033OP", KEY_F(1)},     {"\033OQ", KEY_F(2)},     {"\033OR", KEY_F(3)},
-    {"\033OS", KEY_F(4)},     {"\033[11~", KEY_F(1)},   {"\033[12~", KEY_F(2)},
-    {"\033[13~", KEY_F(3)},   {"\033[14~", KEY_F(4)},   {"\033[15~", KEY_F(5)},
-    {"\033[17~", KEY_F(6)},   {"\033[18~", KEY_F(7)},   {"\033[19~", KEY_F(8)},
-    {"\033[20~", KEY_F(9)},   {"\033[21~", KEY_F(10)},  {"\033[[A", KEY_F(1)},
-    {"\033[[B", KEY_F(2)},    {"\033[[C", KEY_F(3)},    {"\033[[D", KEY_F(4)},
-    {"\033[[E", KEY_F(5)},    {"\033[A", KEY_UP},       {"\033[B", KEY_DOWN},
-    {"\033[C", KEY_RIGHT},    {"\033[D", KEY_LEFT},     {"\033OA", KEY_UP},
-    {"\033OB", KEY_DOWN},     {"\033OC", KEY_RIGHT},    {"\033OD", KEY_LEFT},
-    {"\033[H", KEY_HOME},     {"\033[F", KEY_END},      {"\033OH", KEY_HOME},
-    {"\033OF", KEY_END},      {"\033[1~", KEY_HOME},    {"\033[4~", KEY_END},
-    {"\033[7~", KEY_HOME},    {"\033[8~", KEY_END},     {"\033[2~", KEY_IC},
-    {"\033[3~", KEY_DC},      {"\033[5~", KEY_PPAGE},   {"\033[6~", KEY_NPAGE},
-    {"\033[Z", KEY_BTAB},     {"\033OM", KEY_ENTER},
+    {"\033OP", KEY_F(1)},   {"\033OQ", KEY_F(2)},    {"\033OR", KEY_F(3)},   {"\033OS", KEY_F(4)},
+    {"\033[11~", KEY_F(1)}, {"\033[12~", KEY_F(2)},  {"\033[13~", KEY_F(3)}, {"\033[14~", KEY_F(4)},
+    {"\033[15~", KEY_F(5)}, {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)}, {"\033[19~", KEY_F(8)},
+    {"\033[20~", KEY_F(9)}, {"\033[21~", KEY_F(10)}, {"\033[[A", KEY_F(1)},  {"\033[[B", KEY_F(2)},
+    {"\033[[C", KEY_F(3)},  {"\033[[D", KEY_F(4)},   {"\033[[E", KEY_F(5)},  {"\033[A", KEY_UP},
+    {"\033[B", KEY_DOWN},   {"\033[C", KEY_RIGHT},   {"\033[D", KEY_LEFT},   {"\033OA", KEY_UP},
+    {"\033OB", KEY_DOWN},   {"\033OC", KEY_RIGHT},   {"\033OD", KEY_LEFT},   {"\033[H", KEY_HOME},
+    {"\033[F", KEY_END},    {"\033OH", KEY_HOME},    {"\033OF", KEY_END},    {"\033[1~", KEY_HOME},
+    {"\033[4~", KEY_END},   {"\033[7~", KEY_HOME},   {"\033[8~", KEY_END},   {"\033[2~", KEY_IC},
+    {"\033[3~", KEY_DC},    {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE}, {"\033[Z", KEY_BTAB},
+    {"\033OM", KEY_ENTER},
 };
 
-// Line-drawing stand-ins where the locale cannot show Unicode: ACS where the
-// terminal has it (double lines drawn single), else ASCII.
+// Line-drawing stand-ins where the locale cannot show Unicode: the terminal's
+// alternate characters (named by their VT100 letters; double lines drawn single),
+// else ASCII.
+struct NarrowGlyph {
+  const char* codes;  // CP437 codes
+  char acs;
+};
+const NarrowGlyph narrowGlyphs[] = {
+    {"\xB3\xBA", 'x'},
+    {"\xC4\xCD", 'q'},
+    {"\xDA\xC9\xD5\xD6", 'l'},
+    {"\xBF\xBB\xB8\xB7", 'k'},
+    {"\xC0\xC8\xD4\xD3", 'm'},
+    {"\xD9\xBC\xBE\xBD", 'j'},
+    {"\xC3\xCC\xC6\xC7", 't'},
+    {"\xB4\xB9\xB5\xB6", 'u'},
+    {"\xC2\xCB\xD1\xD2", 'w'},
+    {"\xC1\xCA\xCF\xD0", 'v'},
+    {"\xC5\xCE\xD7\xD8", 'n'},
+    {"\xB0", 'h'},
+    {"\xB1\xB2", 'a'},
+    {"\xDB\xDC\xDD\xDE\xDF\xFE", '0'},
+    {"\x18\x1E", '-'},
+    {"\x19\x1F", '.'},
+    {"\x1A\x10", '+'},
+    {"\x1B\x11", ','},
+    {"\xF8", 'f'},
+    {"\xF1", 'g'},
+    {"\xF3", 'y'},
+    {"\xF2", 'z'},
+    {"\xE3", '{'},
+    {"\x9C", '}'},
+    {"\xF9\xFA\x07", '~'},
+};
+
 chtype narrowGlyph(uint8_t code) {
-  switch (code) {
-    case 0xB3: case 0xBA: return ACS_VLINE;
-    case 0xC4: case 0xCD: return ACS_HLINE;
-    case 0xDA: case 0xC9: case 0xD5: case 0xD6: return ACS_ULCORNER;
-    case 0xBF: case 0xBB: case 0xB8: case 0xB7: return ACS_URCORNER;
-    case 0xC0: case 0xC8: case 0xD4: case 0xD3: return ACS_LLCORNER;
-    case 0xD9: case 0xBC: case 0xBE: case 0xBD: return ACS_LRCORNER;
-    case 0xC3: case 0xCC: case 0xC6: case 0xC7: return ACS_LTEE;
-    case 0xB4: case 0xB9: case 0xB5: case 0xB6: return ACS_RTEE;
-    case 0xC2: case 0xCB: case 0xD1: case 0xD2: return ACS_TTEE;
-    case 0xC1: case 0xCA: case 0xCF: case 0xD0: return ACS_BTEE;
-    case 0xC5: case 0xCE: case 0xD7: case 0xD8: return ACS_PLUS;
-    case 0xB0: return ACS_BOARD;
-    case 0xB1: case 0xB2: return ACS_CKBOARD;
-    case 0xDB: case 0xDC: case 0xDD: case 0xDE: case 0xDF: case 0xFE: return ACS_BLOCK;
-    case 0x18: case 0x1E: return ACS_UARROW;
-    case 0x19: case 0x1F: return ACS_DARROW;
-    case 0x1A: case 0x10: return ACS_RARROW;
-    case 0x1B: case 0x11: return ACS_LARROW;
-    case 0xF8: return ACS_DEGREE;
-    case 0xF1: return ACS_PLMINUS;
-    case 0xF3: return ACS_LEQUAL;
-    case 0xF2: return ACS_GEQUAL;
-    case 0xE3: return ACS_PI;
-    case 0x9C: return ACS_STERLING;
-    case 0xF9: case 0xFA: case 0x07: return ACS_BULLET;
-    default: return static_cast<unsigned char>(cp437ToAscii(code));
+  for (const NarrowGlyph& g : narrowGlyphs) {
+    if (std::strchr(g.codes, static_cast<char>(code)) != nullptr && code != 0) {
+      return NCURSES_ACS(g.acs);
+    }
   }
+  return static_cast<unsigned char>(cp437ToAscii(code));
 }
 
 // Reset sequences of the current terminal, for the signal handler.
@@ -120,6 +133,24 @@ std::string resetSequences() {
     if (text != nullptr && text != reinterpret_cast<char*>(-1)) bytes += text;
   }
   return bytes;
+}
+
+// Breaks text into lines of at most width characters at blanks (longer words are cut).
+void wrapText(const std::string& text, int width, std::vector<std::string>& lines) {
+  std::string line;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  lines.push_back(line);
 }
 
 class TerminalBackend : public Backend {
@@ -148,6 +179,7 @@ class TerminalBackend : public Backend {
   int colorCount_ = 0;
   short pairs_[16][8] = {};
   int nextPair_ = 1;
+  bool pairZeroIsGrey_ = false;
   bool wideOk_[256] = {};
   ScreenBuffer shown_;
   bool shownValid_ = false;
@@ -199,8 +231,15 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
   if (!monochrome_ && has_colors()) {
     start_color();
     colorCount_ = COLORS;
-    // Pair 0 is light grey on black, the PC's normal text.
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    // With pairs to spare every cell gets a pair of its own and pair 0 stays the
+    // terminal's default colours, whose reset is the shortest (curses resets to
+    // pair 0 after each update). With 64 pairs or fewer pair 0 is light grey on black.
+    pairZeroIsGrey_ = COLOR_PAIRS <= 16 * 8;
+    if (pairZeroIsGrey_) {
+      assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    } else {
+      use_default_colors();
+    }
   }
   for (const FallbackKey& key : fallbackKeys) {
     if (key_defined(key.sequence) == 0) define_key(key.sequence, key.code);
@@ -223,7 +262,8 @@ TerminalBackend::~TerminalBackend() {
 }
 
 short TerminalBackend::pairOf(int foreground, int background) {
-  if (foreground < 0 || (foreground == COLOR_WHITE && background == COLOR_BLACK)) return 0;
+  if (foreground < 0) return 0;
+  if (pairZeroIsGrey_ && foreground == COLOR_WHITE && background == COLOR_BLACK) return 0;
   short& pair = pairs_[foreground & 15][background & 7];
   if (pair == 0 && nextPair_ < COLOR_PAIRS && nextPair_ <= 0x7FFF) {
     pair = static_cast<short>(nextPair_++);
@@ -293,17 +333,18 @@ void TerminalBackend::drawNotice() {
     cursorMode_ = 0;
   }
   leaveok(stdscr, TRUE);
-  const std::string lines[] = {
+  const std::string text[] = {
       "QW-40 needs a terminal of at least 80 columns and 25 rows.",
       "This one has " + std::to_string(COLS) + " columns and " + std::to_string(LINES) + " rows.",
       "Please enlarge the window.",
   };
-  const int count = static_cast<int>(std::size(lines));
+  std::vector<std::string> lines;
+  for (const std::string& paragraph : text) wrapText(paragraph, std::max(COLS, 1), lines);
+  const int count = static_cast<int>(lines.size());
   const int top = std::max(0, (LINES - count) / 2);
   for (int i = 0; i < count && top + i < LINES; ++i) {
     const int width = std::min(static_cast<int>(lines[i].size()), COLS);
-    const int left = std::max(0, (COLS - width) / 2);
-    mvwaddnstr(stdscr, top + i, left, lines[i].c_str(), width);
+    mvwaddnstr(stdscr, top + i, std::max(0, (COLS - width) / 2), lines[i].c_str(), width);
   }
   wrefresh(stdscr);
   shownValid_ = false;
@@ -337,15 +378,9 @@ int TerminalBackend::readKey(int timeoutMs) {
     }
     const long nowMs = monotonicMs();
     const long pending = pendingWaitMs(decoder_, nowMs);
-    int wait;
-    if (pending >= 0) {
-      wait = static_cast<int>(pending);  // settle a pending Esc even when only polling
-    } else if (timeoutMs < 0 || tooSmall_) {
-      wait = tooSmall_ && timeoutMs >= 0 ? static_cast<int>(std::max(deadline - nowMs, 0L)) : -1;
-    } else {
-      wait = static_cast<int>(std::max(deadline - nowMs, 0L));
-    }
-    wtimeout(stdscr, wait);
+    // A pending Esc is settled even when the caller only polls.
+    const long wait = pending >= 0 ? pending : timeoutMs < 0 ? -1 : std::max(deadline - nowMs, 0L);
+    wtimeout(stdscr, static_cast<int>(wait));
     const int code = wgetch(stdscr);
     if (code == ERR) {
       feedSilence(decoder_, monotonicMs());

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int restoredSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT,
-                                   SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr int restoredSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                                   SIGABRT, SIGBUS,  SIGFPE, SIGILL};
 constexpr int signalCount = sizeof restoredSignals / sizeof restoredSignals[0];
 
 struct SavedTerminal {
