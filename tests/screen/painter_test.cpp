@@ -242,6 +242,13 @@ TEST_F(Painter, ShellScreensShowTheirTextsInPlace) {
       {74, 25, 24, "F1", keyFg},
       {74, 25, 36, "Esc", keyFg},
       {74, 4, 1, std::string(78, '-') + "  ", normalFg},
+      // The SUBAREA NAME lines take whole rows over the identification help.
+      {14, 19, 1,
+       "SUBAREA NAME  Up to 6 characters for each of up to 10 subareas.  No two         ",
+       normalFg},
+      {14, 22, 1,
+       std::string(14, ' ') + "Erasing a name clears that subarea's area and curve number.",
+       normalFg},
       {98, 5, 1, "<Esc> SELECT  Switch from Land Use screens to the Subarea Selection screen",
        normalFg},
       {99, 5, 1, "<Esc> SELECT  Switch from Tc/Tt screen to Subarea Selection screen", normalFg},
