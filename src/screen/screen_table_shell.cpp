@@ -122,10 +122,10 @@ constexpr ScreenEntry entries[] = {
     // Overlay of screen 14: the subarea names of the curve-number selection screen.
     // Whole rows 19-22, so the lines replace whatever the page has there.
     {88,
-     "1901SUBAREA NAME  Up to 6 characters for each of up to 10 subareas.  No two         |"
-     "2001              subareas may share a name; upper and lower case count as the same.|"
-     "2101              Put the cursor on a name and press PgDn to enter its land uses.   |"
-     "2201              Erasing a name clears that subarea's area and curve number.       |00|"},
+     "1901 SUBAREA NAME  Up to 6 characters for each of up to 10 subareas.  No two        |"
+     "2001           subareas may share a name; upper and lower case count as the same.   |"
+     "2101           Put the cursor on a name and press PgDn to enter its land uses.      |"
+     "2201           Erasing a name clears that subarea's area and curve number.          |00|"},
 
     // Overlay of screen 33: the graphical procedure's F7, F9 and F10.
     {129,

@@ -244,10 +244,10 @@ TEST_F(Painter, ShellScreensShowTheirTextsInPlace) {
       {74, 4, 1, std::string(78, '-') + "  ", normalFg},
       // The SUBAREA NAME lines take whole rows over the identification help.
       {14, 19, 1,
-       "SUBAREA NAME  Up to 6 characters for each of up to 10 subareas.  No two         ",
+       " SUBAREA NAME  Up to 6 characters for each of up to 10 subareas.  No two        ",
        normalFg},
       {14, 22, 1,
-       std::string(14, ' ') + "Erasing a name clears that subarea's area and curve number.",
+       std::string(11, ' ') + "Erasing a name clears that subarea's area and curve number.",
        normalFg},
       {98, 5, 1, "<Esc> SELECT  Switch from Land Use screens to the Subarea Selection screen",
        normalFg},
