@@ -91,8 +91,8 @@ constexpr ScreenEntry entries[] = {
      "99|"
      "0219>>>>> HELP for Basic Data (continued) <<<<<|"
      "0402RUNOFF          Inches, up to 4 characters, at most 25.76.  Not used when|"
-     "0518the 24-hour rainfall and the curve number are entered: give either|"
-     "0618the runoff or the rainfall and CN.|"
+     "0518the 24-hour rainfall and the CN are entered: give either the|"
+     "0618runoff or the rainfall and CN.|"
      "0802PEAK INFLOW     Cfs, up to 6 characters, above 0 and below 10000: the peak|"
      "0918discharge of the watershed without the basin, from GRAPHIC or|"
      "1018TABULAR when they have computed.|"},
