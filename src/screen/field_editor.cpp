@@ -5,19 +5,16 @@
 
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "screen/help.h"
 #include "screen/messages.h"
 #include "screen/number_text.h"
 #include "shell/shared_data.h"
-
-// Paged help, drawn with the help screens; page is the page F1 starts at and
-// comes back as the last one shown.
-void showHelp(int& page, const std::string& context);
 
 namespace {
 
 constexpr char cursorShade = static_cast<char>(176);
 
-const FieldSpec& specOf(const FieldTable& table, int field) { return table.fields[field]; }
+const FieldRow& rowOf(const FieldTable& table, int field) { return table.fields[field]; }
 
 bool validField(const FieldTable& table, int field) {
   return field >= 1 && field <= fieldCount(table);
@@ -36,12 +33,12 @@ void normalColour() { consoleColor(shared.colorNormalFg, shared.colorBg); }
 // Redraws the cell the cursor leaves: the text's character, padChar inside the
 // field, a blank just past it.
 void drawPlainCell(const FieldTable& table, const std::string& text, int field, int position) {
-  const FieldSpec& spec = specOf(table, field);
-  consoleLocate(spec.row, spec.column + position - 1);
-  if (position <= static_cast<int>(text.size()) && position <= spec.length) {
+  const FieldRow& place = rowOf(table, field);
+  consoleLocate(place.row, place.column + position - 1);
+  if (position <= static_cast<int>(text.size()) && position <= place.length) {
     consoleColor(shared.colorHighlightFg, shared.colorBg);
     consolePrint(std::string(1, text[position - 1]));
-  } else if (position <= spec.length) {
+  } else if (position <= place.length) {
     normalColour();
     consolePrint(padText());
   } else {
@@ -92,7 +89,7 @@ void pageKey(FieldForm& form, const FieldEditorHooks& hooks, int key) {
   }
   // Commit the text being edited first; a refused entry keeps the page.
   const int before = form.field;
-  const int target = before + specOf(form.table, before).next;
+  const int target = before + rowOf(form.table, before).next;
   moveFieldCursor(form, hooks, target, 1);
   if (form.field == before && target != before) return;
   switchPage(form, hooks, key);
@@ -117,8 +114,8 @@ void typedCharacter(FieldForm& form, const FieldEditorHooks& hooks, int key) {
     showMessage(rejection);
     return;
   }
-  const FieldSpec& spec = specOf(form.table, form.field);
-  const int length = spec.length;
+  const FieldRow& place = rowOf(form.table, form.field);
+  const int length = place.length;
   const char c = static_cast<char>(key);
   if (form.insertMode) {
     if (form.position >= length || static_cast<int>(form.buffer.size()) >= length) {
@@ -136,7 +133,7 @@ void typedCharacter(FieldForm& form, const FieldEditorHooks& hooks, int key) {
     form.buffer[form.position - 1] = c;
   }
   // Nothing stays in a park field, so the cursor stays where it is.
-  const int position = spec.type == fieldPark ? form.position : form.position + 1;
+  const int position = place.type == fieldPark ? form.position : form.position + 1;
   moveFieldCursor(form, hooks, form.field, position);
 }
 
@@ -151,15 +148,15 @@ std::vector<std::string> initialFieldValues(const FieldTable& table) {
 
 void validateFieldChar(const FieldTable& table, int& key, const std::string& text, int field,
                        int position, bool insertMode) {
-  const FieldSpec& spec = specOf(table, field);
-  if (position == spec.length + 1) {
+  const FieldRow& place = rowOf(table, field);
+  if (position == place.length + 1) {
     shared.message = " Field full, enter data by pressing tab, cursor, or enter keys ";
     return;
   }
   // Stored texts never hold a double quote: the project file quotes its texts.
   if (key == '"') key = '\'';
   shared.message = "2";
-  switch (spec.type) {
+  switch (place.type) {
     case fieldText:
       return;
     case fieldUnsigned:
@@ -172,7 +169,8 @@ void validateFieldChar(const FieldTable& table, int& key, const std::string& tex
     case fieldDate: {
       const bool separatorPlace = position == 3 || position == 6;
       if (isDigit(key)) {
-        if (separatorPlace) shared.message = " Digit not valid at this position of a date - ignored ";
+        if (separatorPlace)
+          shared.message = " Digit not valid at this position of a date - ignored ";
       } else if (key == '-' || key == '/') {
         if (!separatorPlace)
           shared.message = " - or / not valid at this position of date - ignored ";
@@ -205,13 +203,13 @@ void validateFieldChar(const FieldTable& table, int& key, const std::string& tex
 }
 
 void showFieldText(const FieldTable& table, const std::string& text, int field) {
-  const FieldSpec& spec = specOf(table, field);
-  const std::string shown = text.substr(0, static_cast<std::size_t>(std::max(spec.length, 0)));
-  consoleLocate(spec.row, spec.column);
+  const FieldRow& place = rowOf(table, field);
+  const std::string shown = text.substr(0, static_cast<std::size_t>(std::max(place.length, 0)));
+  consoleLocate(place.row, place.column);
   consoleColor(shared.colorHighlightFg, shared.colorBg);
   consolePrint(shown);
   normalColour();
-  consolePrint(std::string(spec.length - shown.size(), shared.padChar));
+  consolePrint(std::string(place.length - shown.size(), shared.padChar));
   consolePrint(" ");
 }
 
@@ -228,17 +226,17 @@ void showFields(const FieldTable& table, const std::vector<std::string>& values,
   for (int steps = 0; steps < fieldCount(table) && validField(table, f); ++steps) {
     const bool park = isParkField(table, f);
     showFieldText(table, park ? "" : values[f], f);
-    if (park || specOf(table, f).next == 0) return;
-    f += specOf(table, f).next;
+    if (park || rowOf(table, f).next == 0) return;
+    f += rowOf(table, f).next;
   }
 }
 
 void drawFieldCursor(const FieldTable& table, const std::string& text, int field, int position,
                      bool insertMode) {
-  const FieldSpec& spec = specOf(table, field);
+  const FieldRow& place = rowOf(table, field);
   const bool inText = position >= 1 && position <= static_cast<int>(text.size());
   char c = inText ? text[position - 1] : shared.padChar;
-  consoleLocate(spec.row, spec.column + position - 1);
+  consoleLocate(place.row, place.column + position - 1);
   if (insertMode) {
     consoleColor(shared.colorBg + 16, shared.colorMessageBg);
   } else if (!inText || c == ' ' || c == shared.padChar) {
@@ -251,8 +249,8 @@ void drawFieldCursor(const FieldTable& table, const std::string& text, int field
   normalColour();
 }
 
-void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newField,
-                     int newPosition, bool keepInsert) {
+void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newField, int newPosition,
+                     bool keepInsert) {
   const FieldTable& table = form.table;
   const int from = form.field;
   const int fromPosition = form.position;
@@ -286,9 +284,10 @@ void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newFiel
     form.buffer = form.values[to];
     showFieldText(table, form.buffer, to);
   }
-  const std::string& leftText = to == from ? form.buffer : (fromPark ? std::string() : form.values[from]);
+  const std::string& leftText =
+      to == from ? form.buffer : (fromPark ? std::string() : form.values[from]);
   drawPlainCell(table, leftText, from, fromPosition);
-  toPosition = std::clamp(toPosition, 1, specOf(table, to).length + 1);
+  toPosition = std::clamp(toPosition, 1, rowOf(table, to).length + 1);
   if (!keepInsert) form.insertMode = false;
   drawFieldCursor(table, form.buffer, to, toPosition, form.insertMode);
   if (to != from && isParkField(table, to) && hooks.parkMessage != nullptr)
@@ -302,7 +301,7 @@ void enterField(FieldForm& form, const FieldEditorHooks& hooks) {
   if (!validField(form.table, form.field)) form.field = 1;
   form.buffer = form.values[form.field];
   form.insertMode = false;
-  form.position = std::clamp(form.position, 1, specOf(form.table, form.field).length + 1);
+  form.position = std::clamp(form.position, 1, rowOf(form.table, form.field).length + 1);
   redrawCurrent(form);
   if (hooks.helpTopic != nullptr) form.helpPage = hooks.helpTopic(form, form.field);
 }
@@ -332,11 +331,11 @@ void editFieldKey(FieldForm& form, const FieldEditorHooks& hooks, int key) {
 
   const FieldTable& table = form.table;
   const int field = form.field;
-  const FieldSpec& spec = specOf(table, field);
+  const FieldRow& place = rowOf(table, field);
   switch (key) {
     case keyEnter:
     case keyTab:
-      moveFieldCursor(form, hooks, field + spec.next, 1);
+      moveFieldCursor(form, hooks, field + place.next, 1);
       return;
     case keyBackspace:
       if (form.position <= 1) {
@@ -355,32 +354,32 @@ void editFieldKey(FieldForm& form, const FieldEditorHooks& hooks, int key) {
       moveFieldCursor(form, hooks, parkFieldOfScreen(table, field), 1);
       return;
     case keyUp:
-      moveFieldCursor(form, hooks, field + spec.up, 1);
+      moveFieldCursor(form, hooks, field + place.up, 1);
       return;
     case keyDown:
-      moveFieldCursor(form, hooks, field + spec.down, 1);
+      moveFieldCursor(form, hooks, field + place.down, 1);
       return;
     case keyLeft:
       if (form.position > 1) {
         moveFieldCursor(form, hooks, field, form.position - 1);
-      } else if (spec.previous != 0 && validField(table, field + spec.previous)) {
-        const int target = field + spec.previous;
+      } else if (place.previous != 0 && validField(table, field + place.previous)) {
+        const int target = field + place.previous;
         const int length = static_cast<int>(form.values[target].size());
         moveFieldCursor(form, hooks, target, std::max(length, 1));
       }
       return;
     case keyRight:
-      if (form.position >= spec.length || form.position > static_cast<int>(form.buffer.size())) {
-        moveFieldCursor(form, hooks, field + spec.next, 1);
+      if (form.position >= place.length || form.position > static_cast<int>(form.buffer.size())) {
+        moveFieldCursor(form, hooks, field + place.next, 1);
       } else {
         moveFieldCursor(form, hooks, field, form.position + 1);
       }
       return;
     case keyShiftTab:
-      moveFieldCursor(form, hooks, form.position > 1 ? field : field + spec.previous, 1);
+      moveFieldCursor(form, hooks, form.position > 1 ? field : field + place.previous, 1);
       return;
     case keyIns:
-      if (spec.type == fieldPark) return;
+      if (place.type == fieldPark) return;
       form.insertMode = !form.insertMode;
       drawFieldCursor(table, form.buffer, field, form.position, form.insertMode);
       return;
@@ -440,7 +439,10 @@ void runFieldEditor(FieldForm& form, const FieldEditorHooks& hooks) {
 
 std::string formatFieldNumber(const FieldTable& table, int field, float value) {
   if (value == 0) return "";
-  const float increment = value > 100 ? 0.05f : value > 10 ? 0.005f : value > 1 ? 0.0005f : 0.00005f;
+  const float increment = value > 100  ? 0.05f
+                          : value > 10 ? 0.005f
+                          : value > 1  ? 0.0005f
+                                       : 0.00005f;
   std::string text = numberText(std::fabs(value) + increment);
   const auto exponentAt = text.find('E');
   if (exponentAt != std::string::npos) {
@@ -454,8 +456,9 @@ std::string formatFieldNumber(const FieldTable& table, int field, float value) {
     }
   }
   if (value < 0) text = "-" + text;
-  const int length = specOf(table, field).length;
-  if (static_cast<int>(text.size()) > length) text.resize(static_cast<std::size_t>(std::max(length, 0)));
+  const int length = rowOf(table, field).length;
+  if (static_cast<int>(text.size()) > length)
+    text.resize(static_cast<std::size_t>(std::max(length, 0)));
   if (leadingNumber(text) == 0) return "";
   if (text.find('.') != std::string::npos && text.find('E') == std::string::npos) {
     while (text.back() == '0') text.pop_back();

@@ -18,12 +18,13 @@ struct FieldForm {
   int field = 1;                    // current field
   int position = 1;                 // cursor position 1..length+1
   bool insertMode = false;
-  int page = 0;                     // the method's current screen, its own numbering
-  bool introPage = false;           // an introduction page: only PgDn, F1 and Esc act
-  int helpPage = 0;                 // help screen F1 starts at
-  std::string helpContext;          // "Select" adds the Esc SELECT line to the help pages
-  int16_t* methodState = nullptr;   // set to 1 whenever the cursor leaves a non-park field
-  bool done = false;                // set by a hook to leave the key loop
+  int page = 0;                    // the method's current screen, its own numbering
+  bool introPage = false;          // an introduction page: only PgDn, F1 and Esc act
+  int helpPage = 0;                // help screen F1 starts at: from the helpTopic hook, set by
+                                   // the method itself for an introduction page
+  std::string helpContext;         // "Select" adds the Esc SELECT line to the help pages
+  int16_t* methodState = nullptr;  // set to 1 whenever the cursor leaves a non-park field
+  bool done = false;               // set by a hook to leave the key loop
 };
 
 /// The method's part of the editor. Every hook may be null: then the editor does
@@ -65,8 +66,8 @@ void drawFieldCursor(const FieldTable& table, const std::string& text, int field
 /// The move step from the form's field and position to newField, newPosition:
 /// commits a changed text through the field handler, sets the method state,
 /// redraws and shows the park message.
-void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newField,
-                     int newPosition, bool keepInsert = false);
+void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newField, int newPosition,
+                     bool keepInsert = false);
 /// Puts the cursor into the form's current field: buffer from its value, drawn with the cursor.
 void enterField(FieldForm& form, const FieldEditorHooks& hooks);
 /// Handles one key of the key loop.

@@ -18,7 +18,7 @@ bool parseFieldTable(const std::vector<std::string_view>& texts, int fieldCount,
   for (std::string_view text : texts) {
     std::size_t at = 0;
     while (at < text.size() && numbers.size() < wanted) {
-      const std::size_t end = text.find_first_of(", |", at);
+      const std::size_t end = text.find_first_of(", |\r\n", at);
       const std::string_view item = text.substr(at, end == std::string_view::npos ? end : end - at);
       at = end == std::string_view::npos ? text.size() : end + 1;
       if (item.empty()) continue;
@@ -34,19 +34,30 @@ bool parseFieldTable(const std::vector<std::string_view>& texts, int fieldCount,
   table = FieldTable{};
   if (numbers.size() < wanted) return false;
   for (std::size_t i = 0; i < wanted; i += 8) {
-    table.fields.push_back(FieldSpec{numbers[i], numbers[i + 1], numbers[i + 2], numbers[i + 3],
-                                     numbers[i + 4], numbers[i + 5], numbers[i + 6],
-                                     numbers[i + 7]});
+    table.fields.push_back(FieldRow{numbers[i], numbers[i + 1], numbers[i + 2], numbers[i + 3],
+                                    numbers[i + 4], numbers[i + 5], numbers[i + 6],
+                                    numbers[i + 7]});
   }
   return true;
 }
+
+namespace {
+
+// Field rows hold only integers and separators; a screen text after them ends the table.
+bool onlyNumbers(std::string_view text) {
+  return text.find_first_not_of("0123456789-, |\r\n") == std::string_view::npos;
+}
+
+}  // namespace
 
 FieldTable readFieldTable(int firstEntry, int fieldCount) {
   std::vector<std::string_view> texts;
   bool started = false;
   for (const ScreenEntry& entry : screenTable()) {
     if (entry.id == firstEntry) started = true;
-    if (started) texts.emplace_back(entry.text);
+    if (!started) continue;
+    if (!texts.empty() && !onlyNumbers(entry.text)) break;
+    texts.emplace_back(entry.text);
   }
   if (!started) throw std::logic_error("no field table at entry " + std::to_string(firstEntry));
   FieldTable table;

@@ -15,7 +15,7 @@ constexpr int fieldSheetCode = 5;    // letters A to J
 constexpr int fieldShallowCode = 6;  // U or P
 // Any other type: a signed number (digits, one decimal point and "-").
 
-struct FieldSpec {
+struct FieldRow {
   int row = 0;       // 1..25, first character of the field
   int column = 0;    // 1..80
   int length = 0;    // character positions
@@ -28,7 +28,7 @@ struct FieldSpec {
 
 /// Rows of a method's fields; element 0 is unused so that field numbers index it.
 struct FieldTable {
-  std::vector<FieldSpec> fields{FieldSpec{}};
+  std::vector<FieldRow> fields{FieldRow{}};
 };
 
 /// Number of fields in table.
@@ -37,11 +37,11 @@ int fieldCount(const FieldTable& table);
 bool isParkField(const FieldTable& table, int field);
 
 /// Parses fieldCount rows of eight integers from texts taken in order (items
-/// separated by commas, blanks or "|"; a text's end also ends an item). Returns
+/// separated by commas, blanks, line ends or "|"; a text's end also ends an item). Returns
 /// false, leaving table empty, when there are too few or a non-integer item.
 bool parseFieldTable(const std::vector<std::string_view>& texts, int fieldCount, FieldTable& table);
 
-/// The field table of fieldCount rows held in the screen-description table from
-/// entry firstEntry on; a missing entry or a malformed row is a programming error
-/// (throws std::logic_error).
+/// The field table of fieldCount rows held in the screen-description table in
+/// entry firstEntry and the entries of numbers that follow it; a missing entry or
+/// too few or malformed rows are a programming error (throws std::logic_error).
 FieldTable readFieldTable(int firstEntry, int fieldCount);

@@ -3,11 +3,9 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "screen/help.h"
 #include "screen/messages.h"
 #include "shell/shared_data.h"
-
-// The help window of the load, save and print dialogs, drawn with the help screens.
-void showDialogHelp(const std::string& operation);
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t keyWidth = 7;     // columns 1-7 hold the record key
+constexpr std::size_t keyWidth = 7;      // columns 1-7 hold the record key
 constexpr std::size_t valueColumn = 30;  // the value starts in column 30
 
 std::string trimmed(std::string_view text) {
@@ -50,8 +50,8 @@ int16_t roundedValue(std::string_view text) { return toInt16(leadingNumber(text)
 
 // Six colour numbers separated by blanks; a missing number counts as 0.
 void readColours(std::string value) {
-  int16_t* colours[6] = {&shared.colorNormalFg,  &shared.colorBg,        &shared.colorHighlightFg,
-                         &shared.colorKeyFg,     &shared.colorMessageFg, &shared.colorMessageBg};
+  int16_t* colours[6] = {&shared.colorNormalFg, &shared.colorBg,        &shared.colorHighlightFg,
+                         &shared.colorKeyFg,    &shared.colorMessageFg, &shared.colorMessageBg};
   for (int16_t* colour : colours) {
     const auto blank = value.find(' ');
     *colour = roundedValue(std::string_view(value).substr(0, blank));

@@ -39,8 +39,8 @@ struct SharedProjectData {
   Cube1<std::string, 11, 4, 4> urbanLandUse;
   Array1<float, 11> subareaArea{};
   Array1<int16_t, 11> subareaCN{};
-  Array1<std::string, 95> coverText;  // 80 characters each
-  Array1<std::string, 95> coverCN;    // 8 characters each
+  Array1<std::string, 95> coverText;   // 80 characters each
+  Array1<std::string, 95> coverCN;     // 8 characters each
   Array1<std::string, 3> impervLabel;  // 24 characters each
 
   // Time of concentration and travel time: [segment][subarea], [channel][subarea]

@@ -57,8 +57,9 @@ TEST(MessageLine, BuildMessageTexts) {
       {8, "", " Invalid insert, field full or cursor in last position - entry ignored "},
       {10, "TABULAR", "1PLEASE WAIT WHILE TABULAR IS INITIALIZED "},
       {20, " Curve Number missing", " Curve Number missing - compute aborted "},
-      {21, "", " Invalid response, press ESC, 1-6, F1-F6, \x18\x19, or \x11\xC4\xD9"
-               "ENTER "},
+      {21, "",
+       " Invalid response, press ESC, 1-6, F1-F6, \x18\x19, or \x11\xC4\xD9"
+       "ENTER "},
       {65, "", " Function key F7 is not currently defined "},
       {66, "", " Function key F8 is not currently defined "},
       {68, "", " Function key F10 is not currently defined "},
@@ -241,7 +242,8 @@ TEST(Prompts, ConfirmZeroTakesOnlyYNOrEsc) {
     const char* message;
     int beeps;  // the question's own beep included
   };
-  const Case cases[] = {{"y", "reinit", 1}, {"N", "", 1}, {"{Esc}", "", 1}, {"x1{Enter}Y", "reinit", 4}};
+  const Case cases[] = {
+      {"y", "reinit", 1}, {"N", "", 1}, {"{Esc}", "", 1}, {"x1{Enter}Y", "reinit", 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     ScreenSession session(c.script);

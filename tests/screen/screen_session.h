@@ -1,11 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -20,10 +20,9 @@
 struct ScreenSession {
   HeadlessBackend* keys = nullptr;
 
-  explicit ScreenSession(std::string_view script) {
-    std::vector<int> codes;
-    std::string error;
-    EXPECT_TRUE(parseKeyScript(script, codes, error)) << error;
+  explicit ScreenSession(std::string_view script) : ScreenSession(parsed(script)) {}
+
+  explicit ScreenSession(std::vector<int> codes) {
     auto backend = std::make_unique<HeadlessBackend>(codes);
     keys = backend.get();
     setBackend(std::move(backend));
@@ -42,6 +41,13 @@ struct ScreenSession {
     consoleClear();
   }
   ~ScreenSession() { setBackend(nullptr); }
+
+  static std::vector<int> parsed(std::string_view script) {
+    std::vector<int> codes;
+    std::string error;
+    EXPECT_TRUE(parseKeyScript(script, codes, error)) << error;
+    return codes;
+  }
 
   /// Row 1-25 of the screen as it stands, columns first..last.
   static std::string row(int r, int first = 1, int last = 80) {

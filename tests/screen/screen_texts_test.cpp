@@ -490,7 +490,7 @@ TEST(MethodFieldTables, TheEngineReadsEachTableFromItsEntry) {
     std::string error;
     const std::vector<Field> rows = parseRows(allEntries().at(method.entry), error);
     const Field& last = rows.back();
-    const FieldSpec& read = table.fields[method.rows];
+    const FieldRow& read = table.fields[method.rows];
     EXPECT_EQ((std::array<int, 8>{read.row, read.column, read.length, read.previous, read.up,
                                   read.next, read.down, read.type}),
               (std::array<int, 8>{last.row, last.column, last.length, last.previous, last.up,

@@ -71,26 +71,41 @@ TEST(ConfigFile, AcceptedRecordsSetColoursDevicesAndSound) {
   const std::string ignored = record("Moniter type", "EGA") + record("Printer type", "Epson");
   const Case cases[] = {
       {"only ignored records", ignored, {0, 0, 0, 0, 0, 0}, "C:D:E:A:B:", 0},
-      {"colours in order", record("Color Scheme", "7 1 15 14 4 7"), {7, 1, 15, 14, 4, 7},
-       "C:D:E:A:B:", 0},
-      {"colours rounded, extra blanks", record("Color S", "  6.5 1.5   15 14.4 4 7  "),
-       {6, 2, 15, 14, 4, 7}, "C:D:E:A:B:", 0},
-      {"too few colours count as 0", record("Color S", "7 1"), {7, 1, 0, 0, 0, 0}, "C:D:E:A:B:",
+      {"colours in order",
+       record("Color Scheme", "7 1 15 14 4 7"),
+       {7, 1, 15, 14, 4, 7},
+       "C:D:E:A:B:",
        0},
-      {"colour text that is no number", record("Color S", "x 1 2 3 4 5"), {0, 1, 2, 3, 4, 5},
-       "C:D:E:A:B:", 0},
-      {"device letters upper-cased", record("Device list", "cda"), {0, 0, 0, 0, 0, 0}, "C:D:A:",
+      {"colours rounded, extra blanks",
+       record("Color S", "  6.5 1.5   15 14.4 4 7  "),
+       {6, 2, 15, 14, 4, 7},
+       "C:D:E:A:B:",
        0},
-      {"eight letters take six", record("Device ", "abcdefgh"), {0, 0, 0, 0, 0, 0},
-       "A:B:C:D:E:F:", 0},
-      {"sound rounded half to even", record("Sound Generator", "440.5"), {0, 0, 0, 0, 0, 0},
-       "C:D:E:A:B:", 440},
+      {"too few colours count as 0", record("Color S", "7 1"), {7, 1, 0, 0, 0, 0}, "C:D:E:A:B:", 0},
+      {"colour text that is no number",
+       record("Color S", "x 1 2 3 4 5"),
+       {0, 1, 2, 3, 4, 5},
+       "C:D:E:A:B:",
+       0},
+      {"device letters upper-cased", record("Device list", "cda"), {0, 0, 0, 0, 0, 0}, "C:D:A:", 0},
+      {"eight letters take six",
+       record("Device ", "abcdefgh"),
+       {0, 0, 0, 0, 0, 0},
+       "A:B:C:D:E:F:",
+       0},
+      {"sound rounded half to even",
+       record("Sound Generator", "440.5"),
+       {0, 0, 0, 0, 0, 0},
+       "C:D:E:A:B:",
+       440},
       {"sound 441.5", record("Sound G", " 441.5 "), {0, 0, 0, 0, 0, 0}, "C:D:E:A:B:", 442},
       {"short record without value", "Sound G\r\n", {0, 0, 0, 0, 0, 0}, "C:D:E:A:B:", 0},
       {"records in any order, last wins",
        record("Device ", "d") + ignored + record("Color S", "1 2 3 4 5 6") +
            record("Device ", "ec"),
-       {1, 2, 3, 4, 5, 6}, "E:C:", 0},
+       {1, 2, 3, 4, 5, 6},
+       "E:C:",
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -127,8 +142,8 @@ TEST(ConfigFile, BadDevicesEndTheProgramWithTheInvalidMessage) {
 }
 
 TEST(ConfigFile, KeysAreComparedOnExactlySevenCharacters) {
-  const char* invalidKeys[] = {"Color  Scheme", "ColorScheme", "color S", "Sound  G", "Devices",
-                               "Monitor", "", "Moniteur"};
+  const char* invalidKeys[] = {"Color  Scheme", "ColorScheme", "color S", "Sound  G",
+                               "Devices",       "Monitor",     "",        "Moniteur"};
   for (const char* key : invalidKeys) {
     SCOPED_TRACE(key);
     ConfigSession session;
