@@ -278,7 +278,7 @@ TEST(TerminalPty, SmallTerminalShowsANoticeUntilEnlarged) {
         terminal->present(consoleBuffer());
         if (write(reportFd, "ready ", 6) < 0) return 91;
         // Typed while the notice shows: not for the program.
-        const std::string first = std::to_string(terminal->readKey(300)) + " ";
+        const std::string first = std::to_string(terminal->readKey(1000)) + " ";
         if (write(reportFd, first.data(), first.size()) < 0) return 91;
         const std::string next = std::to_string(terminal->readKey(10000));
         if (write(reportFd, next.data(), next.size()) < 0) return 91;
@@ -355,6 +355,7 @@ TEST(TerminalPty, BoxesAndColoursFallBack) {
   const Case cases[] = {
       {"utf-8 in colour", "C.UTF-8", nullptr, true, true},
       {"line drawing without utf-8", "C", nullptr, false, true},
+      {"utf-8 locale that is not installed", "xx_YY.UTF-8", nullptr, true, true},
       {"NO_COLOR", "C.UTF-8", "1", true, false},
       {"empty NO_COLOR keeps colour", "C.UTF-8", "", true, true},
   };

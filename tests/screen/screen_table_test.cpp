@@ -19,6 +19,13 @@ std::vector<std::string> itemsOf(std::string_view text) {
   return items;
 }
 
+// A field-table row: eight comma-separated integers, held in an entry after a
+// screen's end, never painted.
+bool isFieldRow(const std::string& item) {
+  return item.find(',') != std::string::npos &&
+         item.find_first_not_of("0123456789,-") == std::string::npos;
+}
+
 bool isControl(const std::string& item) {
   for (const char* code : {"73", "74", "77", "78", "99", "88", "00"})
     if (item.starts_with(code)) return true;
@@ -51,6 +58,7 @@ TEST(ScreenTable, EveryEntryHoldsWholeItemsThatStayOnTheScreen) {
       if (item == "00") {
         EXPECT_EQ(i, items.size() - 1);
       }
+      if (isFieldRow(item)) continue;
       if (item.starts_with("88") && item.size() == 9) {
         const int column = std::stoi(item.substr(4, 2));
         const int count = std::stoi(item.substr(6, 2));

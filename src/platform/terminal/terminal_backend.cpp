@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
@@ -31,6 +32,9 @@ static_assert(COLOR_BLACK == 0 && COLOR_RED == 1 && COLOR_GREEN == 2 && COLOR_YE
               "cell styles use the curses colour numbers");
 
 bool backendAlive = false;
+
+// Longest single wait for input, so that a resized window is seen soon.
+constexpr long resizeCheckMs = 100;
 
 long monotonicMs() {
   using namespace std::chrono;
@@ -153,6 +157,19 @@ void wrapText(const std::string& text, int width, std::vector<std::string>& line
   lines.push_back(line);
 }
 
+// True when the locale named by the environment is a UTF-8 one, even if it is not
+// installed (then C.UTF-8 stands in for its character set).
+bool environmentWantsUtf8() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || value[0] == '\0') continue;
+    std::string text(value);
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text.find("utf-8") != std::string::npos || text.find("utf8") != std::string::npos;
+  }
+  return false;
+}
+
 class TerminalBackend : public Backend {
  public:
   TerminalBackend(std::FILE* output, std::FILE* input, const char* terminalType);
@@ -194,13 +211,16 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
   if (backendAlive) throw std::runtime_error("a terminal is already in use");
   std::setlocale(LC_ALL, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (!utf8_ && environmentWantsUtf8() && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {
+    utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  }
   const char* noColor = std::getenv("NO_COLOR");
   monochrome_ = noColor != nullptr && noColor[0] != '\0';
   const int outputFd = fileno(output);
   const char* type = terminalType != nullptr ? terminalType : std::getenv("TERM");
 
-  // Many terminals open at 80x24: ask for 80x25 before starting (xterm and most
-  // emulators follow the request; the Linux console would print it).
+  // Many terminals open at 80x24: ask for 80x25 before starting (emulators that allow
+  // window changes follow the request; the Linux console has no window to change).
   winsize size{};
   if (ioctl(outputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 &&
       (size.ws_row < screenRows || size.ws_col < screenColumns) &&
@@ -233,7 +253,8 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
     colorCount_ = COLORS;
     // With pairs to spare every cell gets a pair of its own and pair 0 stays the
     // terminal's default colours, whose reset is the shortest (curses resets to
-    // pair 0 after each update). With 64 pairs or fewer pair 0 is light grey on black.
+    // pair 0 after each update). Where pairs are short (8-colour terminals have 64)
+    // pair 0 is light grey on black, the most common cell.
     pairZeroIsGrey_ = COLOR_PAIRS <= 16 * 8;
     if (pairZeroIsGrey_) {
       assume_default_colors(COLOR_WHITE, COLOR_BLACK);
@@ -378,8 +399,10 @@ int TerminalBackend::readKey(int timeoutMs) {
     }
     const long nowMs = monotonicMs();
     const long pending = pendingWaitMs(decoder_, nowMs);
-    // A pending Esc is settled even when the caller only polls.
-    const long wait = pending >= 0 ? pending : timeoutMs < 0 ? -1 : std::max(deadline - nowMs, 0L);
+    // A pending Esc is settled even when the caller only polls. Waits are cut into
+    // slices: curses notices a window-size change only when a read begins.
+    long wait = pending >= 0 ? pending : timeoutMs < 0 ? -1 : std::max(deadline - nowMs, 0L);
+    if (wait < 0 || wait > resizeCheckMs) wait = resizeCheckMs;
     wtimeout(stdscr, static_cast<int>(wait));
     const int code = wgetch(stdscr);
     if (code == ERR) {
