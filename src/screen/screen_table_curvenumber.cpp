@@ -136,7 +136,7 @@ constexpr ScreenEntry entries[] = {
      "1512In Percent the total may not exceed 100 and no area is handed back.|"
      "1612A weighted CN outside 40 to 98 is not passed to the calling method.|"},
     {92,
-     "1702F9 IMPERV Adds an urban land use on page 3 (line of record 27) from the|"
+     "1702F9 IMPERV Adds a user-defined urban land use line on page 3 from the|"
      "1812% impervious area I (0-100), % unconnected impervious area U (0-100),|"
      "1912the soil group and the pervious area CN Pcn (1-98):|"
      "2004CN = Pcn + I (98 - Pcn) (1 - U/200) / 100   (U counted only if I < 30)|"},

@@ -95,11 +95,11 @@ constexpr ScreenEntry entries[] = {
      "99|"
      "0220>>>>> HELP for Basic Procedure Data <<<<<|"
      "0402DRAINAGE AREA   Acres or square miles, up to 4 characters each.  Only the|"
-     "0518last one entered is kept: typing one empties the other.  The|"},
+     "0518last one entered is kept: typing one empties the other.  F9|"},
     {131,
-     "0618area must be less than 10000 acres or 10000 sq.mi.  F9 branches|"
-     "0718to the CN routine; the area it gives for subarea 1 is taken in|"
-     "0818acres or square miles and marked with a '*'.|"
+     "0618branches to the CN routine; the area it gives for subarea 1 is|"
+     "0718taken in acres or square miles (not percent) when it is below|"
+     "081810000 and is then marked with a '*'.|"
      "1002CURVE NUMBER    Up to 2 characters, 40 to 98, one CN that represents the|"},
     {132,
      "1118whole watershed.  F9 computes an area-weighted CN from land use|"
@@ -139,7 +139,7 @@ constexpr ScreenEntry entries[] = {
     // Screen 37: help for the rainfall-frequency data.
     {136,
      "99|"
-     "0220>>>>> HELP for Rainfall-Frequency Data <<<<<|"
+     "0219>>>>> HELP for Rainfall-Frequency Data <<<<<|"
      "0402RAINFALL-TYPE   Up to 4 characters: the 24-hour rainfall distribution I,|"
      "0518IA, II or III of the project location, or the name of the type|"
      "0618supplied in the file TYPE.RF (then shown in the list).|"},

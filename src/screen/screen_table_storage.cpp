@@ -64,7 +64,7 @@ constexpr ScreenEntry entries[] = {
     // Screen 54: help for the basic data.
     {172,
      "99|"
-     "0227>>>>> HELP for Basic Data <<<<<|"
+     "0225>>>>> HELP for Basic Data <<<<<|"
      "0402DRAINAGE AREA   Acres or square miles, up to 4 characters each, .001 to|"
      "05189999; only the last one entered is kept.  It is taken from the|"},
     {173,
@@ -78,7 +78,7 @@ constexpr ScreenEntry entries[] = {
      "1418runoff and peak inflow once GRAPHIC has computed; otherwise|"
      "1518the county rainfall file gives the 24-hour rainfall for it.|"},
     {175,
-     "170224-HOUR        Inches, up to 4 characters, above 0 and at most 26.  The|"
+     "170224-HOUR         Inches, up to 4 characters, above 0 and at most 26.  The|"
      "1802RAINFALL        default comes from the county rainfall file.  Not used|"
      "1918when a runoff is entered instead.|"},
     {176,
@@ -89,10 +89,10 @@ constexpr ScreenEntry entries[] = {
     // Screen 55: help for the basic data, continued.
     {177,
      "99|"
-     "0221>>>>> HELP for Basic Data (continued) <<<<<|"
-     "0402RUNOFF          Inches, up to 4 characters, below 25.76.  Not used when the|"
-     "051824-hour rainfall and the curve number are entered: give either|"
-     "0618the runoff or the rainfall and CN.|"
+     "0219>>>>> HELP for Basic Data (continued) <<<<<|"
+     "0402RUNOFF          Inches, up to 4 characters, at most 25.76.  Not used when|"
+     "0518the 24-hour rainfall and the CN are entered: give either the|"
+     "0618runoff or the rainfall and CN.|"
      "0802PEAK INFLOW     Cfs, up to 6 characters, above 0 and below 10000: the peak|"
      "0918discharge of the watershed without the basin, from GRAPHIC or|"
      "1018TABULAR when they have computed.|"},

@@ -110,8 +110,8 @@ constexpr ScreenEntry entries[] = {
      "0220>>>>> HELP for Basic Watershed Data <<<<<|"
      "0402RAINFALL-TYPE  Up to 4 characters: the 24-hour rainfall distribution I, IA,|"
      "0517II or III, or a user-supplied one identified in DISTRIB.RF (its|"
-     "0617name then completes the list).  Its hydrograph table file must|"
-     "0717be on one of the configured devices.|"},
+     "0617name then completes the list).  Its hydrograph table file, as|"
+     "0717TYPEII.TBL for type II, must be on one of the configured drives.|"},
     {153,
      "0902FREQUENCY      Return period, years, up to 4 characters, 1 to 100.  When|"
      "1017the county rainfall file has this frequency for the county of|"
@@ -131,7 +131,7 @@ constexpr ScreenEntry entries[] = {
     // Screen 46: help for the subarea data.
     {156,
      "99|"
-     "0229>>>>> HELP for Subarea Data <<<<<|"
+     "0224>>>>> HELP for Subarea Data <<<<<|"
      "0402One line per subarea; only one line is required and up to 10 are allowed,|"
      "0502filled from the first line on without a gap.  A value computed by the CN|"
      "0602function (F9) or the TcTt function (F10) is marked with a '*' after its|"},
@@ -155,7 +155,7 @@ constexpr ScreenEntry entries[] = {
     // Screen 47: help for the subarea data, continued.
     {161,
      "99|"
-     "0223>>>>> HELP for Subarea Data (continued) <<<<<|"
+     "0218>>>>> HELP for Subarea Data (continued) <<<<<|"
      "0402TRAVEL TIME    Hours, up to 4 characters, at most the subarea's Tc: the time|"
      "0502THRU SUBAREA   flow from upstream subareas takes to pass through this one.|"
      "0617It is not used for a subarea with no subarea upstream of it.|"},

@@ -206,14 +206,14 @@ constexpr ScreenEntry entries[] = {
     {113,
      "99|"
      "0213>>>>> HELP for Sheet and Shallow Concentrated Flow <<<<<|"
-     "0402RAIN      2-year 24-hour rainfall, inches, up to 4 characters, at most 12.|"
+     "04022-YR RAIN 2-year 24-hour rainfall, inches, up to 4 characters, at most 12.|"
      "0512The default is the 2-year value of the county rainfall file; it is|"
      "0612used by the sheet flow segments only.|"},
     {114,
      "0702SHEET FLOW  Flow over plane surfaces at the head of the flow path (Tc|"
      "0814screen, 2 segments):  T = 0.007 (n L)^0.8 / (P2^0.5 s^0.4) hours.|"
      "0904LENGTH  Feet, up to 5 characters; both sheet lengths together at most 300.|"
-     "1004SLOPE   Land slope, ft/ft (0.01 for 1 %), up to 5 characters.|"},
+     "1004SLOPE   Land slope, ft/ft (.01 = 1 %), up to 5 characters; above 1 warns.|"},
     {115,
      "1104CODE    Surface code A to J of the legend; it sets Manning's n:|"
      "1212A .011  B .05  C .06  D .17  E .15  F .24  G .41  H .40  I .80  J .13|"},

@@ -745,3 +745,34 @@ TEST(FieldEditor, FormatFieldNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// The graphical procedure's own table: Home and End reach the first field and the
+// park field of the screen the cursor is on (fields 1-14 and 15-30).
+TEST(FieldEditor, HomeAndEndOnTheGraphicalTable) {
+  struct Case {
+    int start;
+    const char* script;
+    int field;
+  };
+  const Case cases[] = {{9, "{Home}", 1},  {9, "{End}", 14},  {20, "{Home}", 15},
+                        {20, "{End}", 30}, {14, "{Home}", 1}, {30, "{End}", 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.start) + c.script);
+    ScreenSession session(c.script);
+    int16_t state = 0;
+    FieldForm form;
+    form.table = readFieldTable(127, 30);
+    form.values = initialFieldValues(form.table);
+    form.field = c.start;
+    form.methodState = &state;
+    try {
+      runFieldEditor(form, FieldEditorHooks{});
+    } catch (const ScriptEnded&) {
+    }
+    EXPECT_EQ(form.field, c.field);
+  }
+}
+
+}  // namespace

@@ -53,17 +53,17 @@ struct Screen {
 
 const std::vector<Screen>& screens() {
   static const std::vector<Screen> list = {
-      {10, 73, 77, Kind::intro},   {11, 79, 80, Kind::input},    {12, 82, 83, Kind::frame},
-      {16, 84, 84, Kind::frame},   {15, 89, 93, Kind::help},     {14, 105, 108, Kind::help},
-      {20, 94, 97, Kind::intro},   {21, 98, 98, Kind::input},    {22, 100, 102, Kind::input},
-      {23, 103, 104, Kind::input}, {26, 109, 112, Kind::help},   {27, 113, 117, Kind::help},
-      {28, 118, 121, Kind::help},  {30, 122, 125, Kind::intro},  {31, 126, 126, Kind::input},
-      {32, 128, 128, Kind::input}, {35, 130, 133, Kind::help},   {36, 134, 135, Kind::help},
-      {37, 136, 139, Kind::help},  {40, 140, 143, Kind::intro},  {41, 144, 145, Kind::input},
-      {42, 146, 147, Kind::input}, {48, 148, 148, Kind::result, 25},
-      {75, 149, 149, Kind::result}, {45, 152, 155, Kind::help},  {46, 156, 160, Kind::help},
-      {47, 161, 164, Kind::help},  {50, 165, 167, Kind::intro},  {51, 168, 169, Kind::input},
-      {54, 172, 176, Kind::help},  {55, 177, 179, Kind::help},
+      {10, 73, 77, Kind::intro},   {11, 79, 80, Kind::input},        {12, 82, 83, Kind::frame},
+      {16, 84, 84, Kind::frame},   {15, 89, 93, Kind::help},         {14, 105, 108, Kind::help},
+      {20, 94, 97, Kind::intro},   {21, 98, 98, Kind::input},        {22, 100, 102, Kind::input},
+      {23, 103, 104, Kind::input}, {26, 109, 112, Kind::help},       {27, 113, 117, Kind::help},
+      {28, 118, 121, Kind::help},  {30, 122, 125, Kind::intro},      {31, 126, 126, Kind::input},
+      {32, 128, 128, Kind::input}, {35, 130, 133, Kind::help},       {36, 134, 135, Kind::help},
+      {37, 136, 139, Kind::help},  {40, 140, 143, Kind::intro},      {41, 144, 145, Kind::input},
+      {42, 146, 147, Kind::input}, {48, 148, 148, Kind::result, 25}, {75, 149, 149, Kind::result},
+      {45, 152, 155, Kind::help},  {46, 156, 160, Kind::help},       {47, 161, 164, Kind::help},
+      {50, 165, 167, Kind::intro}, {51, 168, 169, Kind::input},      {54, 172, 176, Kind::help},
+      {55, 177, 179, Kind::help},
   };
   return list;
 }
@@ -361,7 +361,7 @@ TEST(MethodScreenEntries, PagesKeepTheirShape) {
 
 TEST(MethodFieldTables, ParseAndOpenWithTheIdentificationBlock) {
   const std::vector<std::array<int, 8>> ident = {
-      {3, 6, 4, 0, 0, 1, 2, 1},   {3, 71, 8, -1, 0, 1, 3, 3},  {5, 9, 30, -1, -2, 1, 3, 1},
+      {3, 6, 4, 0, 0, 1, 2, 1},     {3, 71, 8, -1, 0, 1, 3, 3},  {5, 9, 30, -1, -2, 1, 3, 1},
       {5, 51, 20, -1, -2, 1, 2, 1}, {5, 78, 2, -1, -3, 1, 1, 1}, {7, 10, 65, -1, -3, 1, 1, 1}};
   for (const MethodTable& method : methodTables()) {
     SCOPED_TRACE(method.name);
@@ -372,9 +372,9 @@ TEST(MethodFieldTables, ParseAndOpenWithTheIdentificationBlock) {
       std::array<int, 8> expected = ident[i];
       if (i == 5) expected[2] = method.subtitleLength;
       const Field& f = fields[i];
-      EXPECT_EQ((std::array<int, 8>{f.row, f.column, f.length, f.previous, f.up, f.next, f.down,
-                                    f.type}),
-                expected)
+      EXPECT_EQ(
+          (std::array<int, 8>{f.row, f.column, f.length, f.previous, f.up, f.next, f.down, f.type}),
+          expected)
           << "identification field " << i + 1;
     }
   }
@@ -474,7 +474,7 @@ TEST(MethodScreens, EveryScreenPaintsWithItsFieldCellsBlank) {
       EXPECT_EQ(cells, std::string(f.length, ' ')) << "field at " << f.row << "," << f.column;
     }
   }
-  // A help page shows its heading where the Part puts it.
+  // A help page shows its heading on row 2.
   consoleClear();
   paintScreen(27);
   EXPECT_NE(ScreenSession::row(2).find(">>>>> HELP for Sheet and Shallow Concentrated Flow <<<<<"),

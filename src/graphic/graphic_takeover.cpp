@@ -1,0 +1,60 @@
+#include "graphic/graphic_takeover.h"
+
+#include "graphic/graphic_fields.h"
+#include "shell/shared_data.h"
+
+namespace {
+
+constexpr int areaMark = 1;
+constexpr int cnMark = 2;
+constexpr int tcMark = 3;
+constexpr float acresPerSqMi = 640;
+
+} // namespace
+
+TakeOverOutcome takeOverCurveNumberValues() {
+  TakeOverOutcome outcome;
+  const bool areaTaken = graphicMark(areaMark) == '*';
+  if (areaTaken) {
+    if (shared.areaUnits == 1) {
+      shared.graphicArea = shared.subareaArea[1];
+      shared.graphicAreaUnits = 1;
+    } else if (shared.areaUnits == 2) {
+      shared.graphicArea = shared.subareaArea[1] * acresPerSqMi;
+      shared.graphicAreaUnits = 2;
+    } else {
+      // Land use given as percentages carries no area.
+      shared.graphicArea = 0;
+      shared.graphicAreaUnits = 0;
+      setGraphicMark(areaMark, ' ');
+    }
+  }
+  if (graphicMark(cnMark) == '*')
+    shared.graphicCN = shared.subareaCN[1];
+  if (areaTaken && graphicMark(areaMark) == '*') {
+    const float inUnits = shared.graphicAreaUnits == 2
+                              ? shared.graphicArea / acresPerSqMi
+                              : shared.graphicArea;
+    if (inUnits >= 10000) {
+      setGraphicMark(areaMark, ' ');
+      shared.graphicArea = 0;
+      outcome.message = " Acreage returned from RCN to large, value ignored ";
+    }
+  }
+  // A pond area or percentage typed for the old area must not be read against
+  // the new one.
+  if (areaTaken)
+    outcome.pondWarning = alignPondsWithArea();
+  return outcome;
+}
+
+std::string takeOverTcValue() {
+  if (graphicMark(tcMark) != '*')
+    return "";
+  if (shared.subareaTc[1] > 10) {
+    setGraphicMark(tcMark, ' ');
+    return " TcTt-generated Tc value is greater than 10, ignored by Graphic ";
+  }
+  shared.graphicTc = shared.subareaTc[1];
+  return "";
+}
