@@ -224,6 +224,18 @@ TEST(MainMenu, ZeroAnsweredYReinitializesAtOnce) {
   EXPECT_GE(run.elapsedSeconds, 2.0);
 }
 
+TEST(MainMenu, ItemFourRunsTheGraphicalProcedureAndComesBack) {
+  ShellSession session;
+  const HeadlessRun run = runHeadless("4{Enter}{Esc}", menuForever);
+  ASSERT_TRUE(run.scriptEnded);
+  ASSERT_EQ(run.snapshots.size(), 3u);
+  EXPECT_NE(screenTextAt(run.snapshots[2], 1, 1, 80).find("QW-40 GRAPHICAL PEAK DISCHARGE METHOD"),
+            std::string::npos);
+  EXPECT_EQ(shared.returnLabel, "Menu");
+  EXPECT_EQ(screenTextAt(run.lastScreen, 2, 38, 5), "QW-40");
+  EXPECT_EQ(attributeAt(run.lastScreen, 13, 22), highlight);
+}
+
 TEST(MainMenu, HelpStartsAtTheKeyPagesAndComesBackToTheMenu) {
   ShellSession session;
   const HeadlessRun run = runHeadless("4{F1}{Esc}", menuForever);

@@ -106,6 +106,15 @@ TEST(MethodAssistant, LastKeyRunsTheMethodAsTheMenuDoes) {
        " GRAPHIC execution will force system initialization. Type (Y) if OK"},
       {"1{Enter}YYx", 0, 0, " TABULAR procedure is not available in this version"},
   };
+  {
+    // Neither method holds data: GRAPHIC starts at once.
+    ShellSession session;
+    const HeadlessRun started = runHeadless("1{Enter}ynnx", menuForever);
+    ASSERT_TRUE(started.scriptEnded);
+    EXPECT_NE(screenTextAt(started.lastScreen, 1, 1, 80).find("GRAPHICAL PEAK DISCHARGE METHOD"),
+              std::string::npos);
+  }
+
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     ShellSession session;
