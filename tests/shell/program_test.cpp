@@ -48,6 +48,25 @@ TEST(Program, TitleScreenThenTheMenu) {
   EXPECT_EQ(shared.returnLabel, "Menu");
 }
 
+// The identification fields of a method's first screen reach the county look-up, which
+// finds the bundled COUNTY.VA on D: after the State is typed behind the County.
+TEST(Program, CountyTypedOnAMethodScreenFillsTheStorms) {
+  ShellSession session;
+  session.drive.write("QW40.CFG",
+                      "Color Scheme                 7 1 15 14 4 7\r\n"
+                      "Device                       ED\r\n");
+  const HeadlessRun run =
+      runHeadless(" 4{Enter}{PgDn}{Tab}{Tab}{Tab}fairfax{Tab}VA{Tab}", runProgram);
+  ASSERT_TRUE(run.scriptEnded);
+  EXPECT_EQ(shared.identData[4], "fairfax");
+  EXPECT_EQ(shared.identData[5], "VA");
+  ASSERT_EQ(shared.countyFreqCount, 6);
+  EXPECT_EQ(shared.stormFrequency[6], "100");
+  EXPECT_EQ(shared.stormRain[1], "3.2");
+  EXPECT_EQ(shared.rain2yrDefault, "3.2");
+  EXPECT_EQ(messageLine(run.lastScreen), "");
+}
+
 struct BinaryRun {
   int status = -1;
   std::string out;
