@@ -344,4 +344,54 @@ TEST(GraphicProcedure, SecondScreenRepeatsTheIdentificationAndListsTheUserType) 
   EXPECT_EQ(shared.rainTypeIndex, 5);
 }
 
+TEST(GraphicProcedure, ComputeFromTheFirstScreenGoesBackToTheStorms) {
+  GraphicSession session;
+  const HeadlessRun run = runHeadless(workedExample + "{PgUp}{Tab}{F7}", graphic);
+  const ScreenBuffer& screen = run.lastScreen;
+  EXPECT_EQ(screenTextAt(screen, 10, 58, 20), "|     654        2.4");
+  EXPECT_TRUE(cursorAt(screen, 12, 37));
+  EXPECT_EQ(shared.graphicState, 2);
+}
+
+TEST(GraphicProcedure, LeavingTheProcedure) {
+  struct Case {
+    std::string keys;
+    const char* message;  // left for the menu entry point
+    int16_t cn;
+  };
+  const Case cases[] = {
+      // Esc drops the text being edited.
+      {toArea + "{Tab}{Tab}75{Esc}", "2", 0},
+      {toArea + "{Tab}{Tab}75{Tab}{Esc}", "2", 75},
+      {"{PgDn}{F6}y", "reinit", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    GraphicSession session;
+    const HeadlessRun run = runHeadless(c.keys, graphic);
+    EXPECT_FALSE(run.scriptEnded);
+    EXPECT_EQ(shared.message, c.message);
+    EXPECT_EQ(shared.graphicCN, c.cn);
+  }
+  // A reset not confirmed stays on the screen.
+  GraphicSession session;
+  const HeadlessRun run = runHeadless("{PgDn}{F6}n", graphic);
+  EXPECT_TRUE(run.scriptEnded);
+  EXPECT_EQ(messageLine(run.lastScreen), "");
+}
+
+TEST(GraphicProcedure, TypedFrequencyTakesTheCountyRainfall) {
+  GraphicSession session;
+  session.drive.write("COUNTY.VA", "3,2,10,100\r\nFAIRFAX,3.2,5.2,7.25\r\n");
+  // A new county refills the storms on screen 2; a typed 10 years takes 5.2 in.
+  const HeadlessRun run = runHeadless(
+      "{PgDn}{Tab}{Tab}{Tab}Fairfax{Tab}VA{Tab}{PgDn}{Tab}{Del}{Del}{Del}10{Tab}", graphic);
+  const ScreenBuffer& screen = run.lastScreen;
+  EXPECT_EQ(screenTextAt(screen, 10, 37, 16), "10\xFA\xFA        5.2\xFA");
+  EXPECT_EQ(screenTextAt(screen, 12, 37, 16), "10\xFA\xFA        5.2\xFA");
+  EXPECT_EQ(screenTextAt(screen, 14, 37, 16), "100\xFA        7.25");
+  EXPECT_EQ(shared.stormFrequency[1], "10");
+  EXPECT_EQ(shared.stormRain[1], "5.2");
+}
+
 }  // namespace
