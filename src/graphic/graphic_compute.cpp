@@ -4,22 +4,18 @@
 #include "screen/number_text.h"
 #include "shell/shared_data.h"
 
-std::string graphicComputeRefusal(const UnitPeakTable &table) {
+std::string graphicComputeRefusal(const UnitPeakTable& table) {
   int complete = 0;
   bool halfFilled = false;
   for (int storm = 1; storm <= 7; ++storm) {
     const bool frequency = !shared.stormFrequency[storm].empty();
     const bool rain = !shared.stormRain[storm].empty();
-    if (frequency && rain)
-      ++complete;
-    if (frequency != rain)
-      halfFilled = true;
+    if (frequency && rain) ++complete;
+    if (frequency != rain) halfFilled = true;
   }
   std::string refusal;
-  if (complete == 0)
-    refusal = " At least one storm must be defined ";
-  if (halfFilled)
-    refusal = " Incomplete frequency/amount definition";
+  if (complete == 0) refusal = " At least one storm must be defined ";
+  if (halfFilled) refusal = " Incomplete frequency/amount definition";
   if (shared.rainTypeName.empty()) {
     refusal = " No rainfall distribution has been entered";
   } else if (findRainType(table, shared.rainTypeName) == 0) {
@@ -27,12 +23,9 @@ std::string graphicComputeRefusal(const UnitPeakTable &table) {
     // peak curve.
     refusal = " Rainfall type " + shared.rainTypeName + " is not available";
   }
-  if (shared.graphicTc == 0)
-    refusal = " Time of Concentration missing";
-  if (shared.graphicCN == 0)
-    refusal = " Curve Number missing";
-  if (shared.graphicArea == 0)
-    refusal = " Drainage Area Missing";
+  if (shared.graphicTc == 0) refusal = " Time of Concentration missing";
+  if (shared.graphicCN == 0) refusal = " Curve Number missing";
+  if (shared.graphicArea == 0) refusal = " Drainage Area Missing";
   return refusal;
 }
 
@@ -43,10 +36,8 @@ std::string graphicPrintRefusal() {
     shared.message.clear();
     return refusal;
   }
-  if (shared.graphicState == 0)
-    return messageText(2);
-  if (shared.graphicState == 1)
-    return messageText(3);
+  if (shared.graphicState == 0) return messageText(2);
+  if (shared.graphicState == 1) return messageText(3);
   return "";
 }
 

@@ -12,7 +12,7 @@
 /// only frequency or rainfall, no rainfall type, a type not available in table,
 /// no Tc, no CN, no drainage area. The text goes to message 20 (" - compute
 /// aborted ").
-std::string graphicComputeRefusal(const UnitPeakTable &table);
+std::string graphicComputeRefusal(const UnitPeakTable& table);
 
 /// Why the graphical report cannot be printed, "" when it can: storage data not
 /// computed, no graphical data, or graphical data changed since the last

@@ -6,9 +6,8 @@
 #include "screen/number_text.h"
 #include "shell/shared_data.h"
 
-const char *const pondWarningText =
-    "1Warning - Maximum swamp adjustment occurs at 5% ";
-const char *const shrinkQuestionText =
+const char* const pondWarningText = "1Warning - Maximum swamp adjustment occurs at 5% ";
+const char* const shrinkQuestionText =
     " New drainage area less than existing pondage area - type (Y) if ok. ";
 
 namespace {
@@ -20,8 +19,7 @@ constexpr int cnMark = 2;
 constexpr int tcMark = 3;
 
 std::string upperCased(std::string text) {
-  for (char &c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
 
@@ -32,7 +30,7 @@ GraphicFieldOutcome refusal(std::string message) {
   return outcome;
 }
 
-void warnAbove5(float percent, GraphicFieldOutcome &outcome) {
+void warnAbove5(float percent, GraphicFieldOutcome& outcome) {
   if (percent > 5) {
     outcome.pondWarning = true;
     outcome.message = pondWarningText;
@@ -42,12 +40,11 @@ void warnAbove5(float percent, GraphicFieldOutcome &outcome) {
 // Square miles of a pond area in acres; the 5 ten-thousandths make the
 // 4-character field show the value rounded at its third decimal instead of cut.
 float pondSqMiOf(float acres) {
-  if (acres == 0)
-    return 0;
+  if (acres == 0) return 0;
   return std::floor(acres * 10000 / acresPerSqMi + 5) / 10000;
 }
 
-void showPonds(std::vector<std::string> &texts) {
+void showPonds(std::vector<std::string>& texts) {
   texts[pondAcresField] = graphicNumberText(shared.pondAcres, fieldWidth);
   texts[pondSqMiField] = graphicNumberText(shared.pondSqMi, fieldWidth);
   texts[pondPercentField] = graphicNumberText(shared.pondPercent, fieldWidth);
@@ -68,16 +65,13 @@ void pondsFromPercent() {
 // The drainage area as the pond refusal names it: in the units it was entered
 // in.
 std::string pondRangeRefusal(bool inSqMi) {
-  const float area =
-      inSqMi ? shared.graphicArea / acresPerSqMi : shared.graphicArea;
-  return " Pond and Swamp Area out of range  0 to " +
-         std::string(area < 0 ? "" : " ") + numberText(area) +
-         (inSqMi ? " sq.mi. - ignored " : " acres - ignored ");
+  const float area = inSqMi ? shared.graphicArea / acresPerSqMi : shared.graphicArea;
+  return " Pond and Swamp Area out of range  0 to " + std::string(area < 0 ? "" : " ") +
+         numberText(area) + (inSqMi ? " sq.mi. - ignored " : " acres - ignored ");
 }
 
-GraphicFieldOutcome checkArea(int field, const std::string &text,
-                              std::vector<std::string> &texts, int newField,
-                              bool shrinkConfirmed) {
+GraphicFieldOutcome checkArea(int field, const std::string& text, std::vector<std::string>& texts,
+                              int newField, bool shrinkConfirmed) {
   GraphicFieldOutcome outcome;
   const bool inAcres = field == areaAcresField;
   const float typed = leadingNumber(text);
@@ -92,8 +86,7 @@ GraphicFieldOutcome checkArea(int field, const std::string &text,
     // Compared and divided in acres, from the unit the pond was typed in: the
     // derived value carries the display rounding, which would shift the
     // percentage of a small watershed across a row of the factor table.
-    const float pond = shared.pondMode == 1 ? shared.pondAcres
-                                            : shared.pondSqMi * acresPerSqMi;
+    const float pond = shared.pondMode == 1 ? shared.pondAcres : shared.pondSqMi * acresPerSqMi;
     if (area >= pond) {
       shared.pondPercent = area > 0 ? pond * 100 / area : 0;
       warnAbove5(shared.pondPercent, outcome);
@@ -106,19 +99,16 @@ GraphicFieldOutcome checkArea(int field, const std::string &text,
     }
   }
   shared.graphicArea = area;
-  shared.graphicAreaUnits =
-      static_cast<int16_t>(area == 0 ? 0 : (inAcres ? 1 : 2));
+  shared.graphicAreaUnits = static_cast<int16_t>(area == 0 ? 0 : (inAcres ? 1 : 2));
   texts[field] = text;
   texts[inAcres ? areaSqMiField : areaAcresField].clear();
   showPonds(texts);
   setGraphicMark(areaMark, ' ');
-  if (inAcres && area > 0 && newField == areaSqMiField)
-    outcome.nextField = curveNumberField;
+  if (inAcres && area > 0 && newField == areaSqMiField) outcome.nextField = curveNumberField;
   return outcome;
 }
 
-GraphicFieldOutcome checkCurveNumber(const std::string &text,
-                                     std::vector<std::string> &texts) {
+GraphicFieldOutcome checkCurveNumber(const std::string& text, std::vector<std::string>& texts) {
   const float number = leadingNumber(text);
   if (!text.empty() && (number < 40 || number > 98))
     return refusal(" Runoff Curve Number not in Range 40 to 98 ");
@@ -128,8 +118,7 @@ GraphicFieldOutcome checkCurveNumber(const std::string &text,
   return {};
 }
 
-GraphicFieldOutcome checkTc(const std::string &text,
-                            std::vector<std::string> &texts) {
+GraphicFieldOutcome checkTc(const std::string& text, std::vector<std::string>& texts) {
   const float number = leadingNumber(text);
   if (!text.empty() && (number < 0.1f || number > 10))
     return refusal(" Time of Concentration out of range .1 to 10 - ignored ");
@@ -139,8 +128,8 @@ GraphicFieldOutcome checkTc(const std::string &text,
   return {};
 }
 
-GraphicFieldOutcome checkPond(int field, const std::string &text,
-                              std::vector<std::string> &texts, int newField) {
+GraphicFieldOutcome checkPond(int field, const std::string& text, std::vector<std::string>& texts,
+                              int newField) {
   GraphicFieldOutcome outcome;
   const float number = leadingNumber(text);
   if (field == pondAcresField && number > shared.graphicArea)
@@ -148,8 +137,7 @@ GraphicFieldOutcome checkPond(int field, const std::string &text,
   if (field == pondSqMiField && number > shared.graphicArea / acresPerSqMi)
     return refusal(pondRangeRefusal(shared.graphicAreaUnits != 1));
   if (field == pondPercentField && number > 100)
-    return refusal(" Pond and Swamp % outside 0 to 100% range" +
-                   shared.entryIgnored);
+    return refusal(" Pond and Swamp % outside 0 to 100% range" + shared.entryIgnored);
   if (number == 0) {
     clearPonds();
     showPonds(texts);
@@ -174,23 +162,20 @@ GraphicFieldOutcome checkPond(int field, const std::string &text,
       warnAbove5(shared.pondPercent, outcome);
     }
     // The other units follow from this one: the cursor skips them.
-    if (newField > field && newField < firstParkField)
-      outcome.nextField = firstParkField;
+    if (newField > field && newField < firstParkField) outcome.nextField = firstParkField;
   }
   showPonds(texts);
   texts[field] = text;
   return outcome;
 }
 
-GraphicFieldOutcome checkRainType(const UnitPeakTable &table,
-                                  const std::string &text,
-                                  std::vector<std::string> &texts) {
+GraphicFieldOutcome checkRainType(const UnitPeakTable& table, const std::string& text,
+                                  std::vector<std::string>& texts) {
   const std::string upper = upperCased(text);
   if (!upper.empty()) {
     const int16_t index = findRainType(table, upper);
     if (index == 0)
-      return refusal(" Rainfall type " + text + " is not available" +
-                     shared.entryIgnored);
+      return refusal(" Rainfall type " + text + " is not available" + shared.entryIgnored);
     shared.rainTypeIndex = index;
   }
   shared.rainTypeName = upper;
@@ -198,21 +183,18 @@ GraphicFieldOutcome checkRainType(const UnitPeakTable &table,
   return {};
 }
 
-GraphicFieldOutcome checkFrequency(int storm, const std::string &text,
-                                   std::vector<std::string> &texts) {
+GraphicFieldOutcome checkFrequency(int storm, const std::string& text,
+                                   std::vector<std::string>& texts) {
   const float years = leadingNumber(text);
   if (!text.empty() && (years < 1 || years > 100))
-    return refusal(" Frequency is outside 1 to 100 year range" +
-                   shared.entryIgnored);
+    return refusal(" Frequency is outside 1 to 100 year range" + shared.entryIgnored);
   shared.stormFrequency[storm] = text;
   texts[stormFrequencyField(storm)] = text;
-  if (text.empty())
-    return {};
+  if (text.empty()) return {};
   // The county's rainfall of the same return period is the default.
   for (int pair = 1; pair <= shared.countyFreqCount && pair <= 7; ++pair) {
     if (shared.countyRain[2 * pair - 1] == years) {
-      shared.stormRain[storm] =
-          numberText(shared.countyRain[2 * pair]).substr(0, fieldWidth);
+      shared.stormRain[storm] = numberText(shared.countyRain[2 * pair]).substr(0, fieldWidth);
       texts[stormRainField(storm)] = shared.stormRain[storm];
       break;
     }
@@ -220,54 +202,48 @@ GraphicFieldOutcome checkFrequency(int storm, const std::string &text,
   return {};
 }
 
-GraphicFieldOutcome checkRain(int storm, const std::string &text,
-                              std::vector<std::string> &texts) {
+GraphicFieldOutcome checkRain(int storm, const std::string& text, std::vector<std::string>& texts) {
   if (leadingNumber(text) > 26)
-    return refusal(" 24-Hour Rainfall exceeds maximum of 26 inches" +
-                   shared.entryIgnored);
+    return refusal(" 24-Hour Rainfall exceeds maximum of 26 inches" + shared.entryIgnored);
   shared.stormRain[storm] = text;
   texts[stormRainField(storm)] = text;
   return {};
 }
 
-} // namespace
+}  // namespace
 
-GraphicFieldOutcome checkGraphicField(const UnitPeakTable &table, int field,
-                                      const std::string &text,
-                                      std::vector<std::string> &texts,
+GraphicFieldOutcome checkGraphicField(const UnitPeakTable& table, int field,
+                                      const std::string& text, std::vector<std::string>& texts,
                                       int newField, bool shrinkConfirmed) {
-  if (static_cast<int>(texts.size()) <= graphicFieldCount)
-    texts.resize(graphicFieldCount + 1);
+  if (static_cast<int>(texts.size()) <= graphicFieldCount) texts.resize(graphicFieldCount + 1);
   switch (field) {
-  case areaAcresField:
-  case areaSqMiField:
-    return checkArea(field, text, texts, newField, shrinkConfirmed);
-  case curveNumberField:
-    return checkCurveNumber(text, texts);
-  case tcField:
-    return checkTc(text, texts);
-  case pondAcresField:
-  case pondSqMiField:
-  case pondPercentField:
-    return checkPond(field, text, texts, newField);
-  case rainTypeField:
-    return checkRainType(table, text, texts);
-  default:
-    break;
+    case areaAcresField:
+    case areaSqMiField:
+      return checkArea(field, text, texts, newField, shrinkConfirmed);
+    case curveNumberField:
+      return checkCurveNumber(text, texts);
+    case tcField:
+      return checkTc(text, texts);
+    case pondAcresField:
+    case pondSqMiField:
+    case pondPercentField:
+      return checkPond(field, text, texts, newField);
+    case rainTypeField:
+      return checkRainType(table, text, texts);
+    default:
+      break;
   }
   if (field > rainTypeField && field < lastParkField) {
     const int storm = (field - rainTypeField + 1) / 2;
-    return field == stormFrequencyField(storm)
-               ? checkFrequency(storm, text, texts)
-               : checkRain(storm, text, texts);
+    return field == stormFrequencyField(storm) ? checkFrequency(storm, text, texts)
+                                               : checkRain(storm, text, texts);
   }
   return {};
 }
 
 std::string graphicNumberText(float value, int width) {
   std::string text = numberText(value);
-  if (text == "0")
-    return "";
+  if (text == "0") return "";
   return text.substr(0, static_cast<std::size_t>(width));
 }
 
@@ -280,39 +256,30 @@ std::string graphicTcText(float hours, int width) {
     const int exponent = std::stoi(text.substr(exponentAt + 2));
     std::string digits;
     for (char c : text.substr(0, exponentAt)) {
-      if (c >= '0' && c <= '9')
-        digits += c;
-      if (digits.size() == 2)
-        break;
+      if (c >= '0' && c <= '9') digits += c;
+      if (digits.size() == 2) break;
     }
-    text =
-        "." +
-        std::string(static_cast<std::size_t>(std::max(exponent - 1, 0)), '0') +
-        digits;
+    text = "." + std::string(static_cast<std::size_t>(std::max(exponent - 1, 0)), '0') + digits;
   }
-  if (text == "0")
-    return "";
+  if (text == "0") return "";
   return text.substr(0, static_cast<std::size_t>(width));
 }
 
-void fillGraphicAreaTexts(std::vector<std::string> &texts) {
-  if (static_cast<int>(texts.size()) <= graphicFieldCount)
-    texts.resize(graphicFieldCount + 1);
+void fillGraphicAreaTexts(std::vector<std::string>& texts) {
+  if (static_cast<int>(texts.size()) <= graphicFieldCount) texts.resize(graphicFieldCount + 1);
   texts[areaAcresField].clear();
   texts[areaSqMiField].clear();
   if (shared.graphicAreaUnits == 1)
     texts[areaAcresField] = graphicNumberText(shared.graphicArea, fieldWidth);
   if (shared.graphicAreaUnits == 2)
-    texts[areaSqMiField] =
-        graphicNumberText(shared.graphicArea / acresPerSqMi, fieldWidth);
+    texts[areaSqMiField] = graphicNumberText(shared.graphicArea / acresPerSqMi, fieldWidth);
   texts[curveNumberField] = graphicNumberText(shared.graphicCN, 2);
   texts[tcField] = graphicTcText(shared.graphicTc, fieldWidth);
   showPonds(texts);
 }
 
-void fillGraphicStormTexts(std::vector<std::string> &texts) {
-  if (static_cast<int>(texts.size()) <= graphicFieldCount)
-    texts.resize(graphicFieldCount + 1);
+void fillGraphicStormTexts(std::vector<std::string>& texts) {
+  if (static_cast<int>(texts.size()) <= graphicFieldCount) texts.resize(graphicFieldCount + 1);
   texts[rainTypeField] = shared.rainTypeName;
   for (int storm = 1; storm <= 7; ++storm) {
     texts[stormFrequencyField(storm)] = shared.stormFrequency[storm];
@@ -325,8 +292,7 @@ bool alignPondsWithArea() {
     pondsFromPercent();
     return shared.pondPercent > 5;
   }
-  if (shared.pondMode != 1 && shared.pondMode != 2)
-    return false;
+  if (shared.pondMode != 1 && shared.pondMode != 2) return false;
   if (shared.graphicArea == 0 || shared.pondAcres > shared.graphicArea) {
     clearPonds();
     return false;
@@ -337,12 +303,10 @@ bool alignPondsWithArea() {
 
 char graphicMark(int position) {
   const auto index = static_cast<std::size_t>(position - 1);
-  return index < shared.computedMarks.size() ? shared.computedMarks[index]
-                                             : ' ';
+  return index < shared.computedMarks.size() ? shared.computedMarks[index] : ' ';
 }
 
 void setGraphicMark(int position, char mark) {
-  if (shared.computedMarks.size() < 44)
-    shared.computedMarks.resize(44, ' ');
+  if (shared.computedMarks.size() < 44) shared.computedMarks.resize(44, ' ');
   shared.computedMarks[static_cast<std::size_t>(position - 1)] = mark;
 }

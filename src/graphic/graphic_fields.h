@@ -31,21 +31,17 @@ constexpr int stormRainField(int storm) { return 15 + 2 * storm; }
 
 /// What the screen does after a field check.
 struct GraphicFieldOutcome {
-  bool refused = false; // the cursor stays in the field; nothing was stored
-  std::string
-      message; // text for the message line ("" none): the reason or the warning
-  bool pondWarning =
-      false; // a pond percentage above 5 resulted: show message, then pause
-  bool askShrink =
-      false; // the new area is below the pond area: ask, and on Y check again
-  int nextField =
-      0; // the field the cursor goes to instead of the one asked; 0 none
+  bool refused = false;      // the cursor stays in the field; nothing was stored
+  std::string message;       // text for the message line ("" none): the reason or the warning
+  bool pondWarning = false;  // a pond percentage above 5 resulted: show message, then pause
+  bool askShrink = false;    // the new area is below the pond area: ask, and on Y check again
+  int nextField = 0;         // the field the cursor goes to instead of the one asked; 0 none
 };
 
 /// The warning shown (with a pause) when a pond percentage above 5 results.
-extern const char *const pondWarningText;
+extern const char* const pondWarningText;
 /// The question asked when a new drainage area is smaller than the pond area.
-extern const char *const shrinkQuestionText;
+extern const char* const shrinkQuestionText;
 
 /// Checks the trimmed text of field 7..13 or 15..29 that the cursor leaves for
 /// newField, stores it in the shared record and rewrites the texts of the
@@ -53,11 +49,9 @@ extern const char *const shrinkQuestionText;
 /// A refusal leaves record and texts alone. shrinkConfirmed is the Y to the
 /// shrink question. Fields 1..6 and the park fields are not checked here
 /// (outcome empty).
-GraphicFieldOutcome checkGraphicField(const UnitPeakTable &table, int field,
-                                      const std::string &text,
-                                      std::vector<std::string> &texts,
-                                      int newField,
-                                      bool shrinkConfirmed = false);
+GraphicFieldOutcome checkGraphicField(const UnitPeakTable& table, int field,
+                                      const std::string& text, std::vector<std::string>& texts,
+                                      int newField, bool shrinkConfirmed = false);
 
 /// Field text of a stored number: plain number text, "" for 0, cut to width.
 std::string graphicNumberText(float value, int width);
@@ -68,10 +62,10 @@ std::string graphicTcText(float hours, int width);
 /// Texts of fields 7..13 from the record: the area in the field of its units
 /// (the other emptied; with no units both emptied), CN, Tc and the three pond
 /// values.
-void fillGraphicAreaTexts(std::vector<std::string> &texts);
+void fillGraphicAreaTexts(std::vector<std::string>& texts);
 /// Texts of fields 15..29 from `rainTypeName`, `stormFrequency` and
 /// `stormRain`.
-void fillGraphicStormTexts(std::vector<std::string> &texts);
+void fillGraphicStormTexts(std::vector<std::string>& texts);
 
 /// Brings the pond entries in line with a drainage area that was not typed
 /// (taken over): percent kept recomputes the acres and square miles, an area

@@ -10,7 +10,7 @@
 
 namespace {
 
-void printAt(int row, int column, const std::string &text) {
+void printAt(int row, int column, const std::string& text) {
   consoleLocate(row, column);
   consolePrint(text);
 }
@@ -22,46 +22,43 @@ std::string trailingBlanksDropped(std::string text) {
 
 // Input screen 2 repeats the identification data compactly, numbers its storms
 // and lists the user rainfall type beside the standard ones.
-void drawInput2Extras(const std::string &userRainType) {
+void drawInput2Extras(const std::string& userRainType) {
   setNormalColor();
   const std::string name = trailingBlanksDropped(userRainType);
-  if (!name.empty())
-    printAt(8, 13, "," + name + ")");
+  if (!name.empty()) printAt(8, 13, "," + name + ")");
   printAt(3, 3, shared.identData[3]);
   printAt(3, 38, shared.identData[4].substr(0, 19) + "," + shared.identData[5]);
   printAt(3, 64, shared.identData[1] + " " + shared.identData[2]);
   printAt(4, 6, shared.identData[6]);
   for (int storm = 1; storm <= 7; ++storm)
-    printAt(8 + 2 * storm, 22,
-            "storm #" + printedNumber(static_cast<float>(storm)));
+    printAt(8 + 2 * storm, 22, "storm #" + printedNumber(static_cast<float>(storm)));
 }
 
-} // namespace
+}  // namespace
 
-void paintGraphicPage(int page, const FieldTable &table,
-                      const std::vector<std::string> &texts,
-                      const std::string &userRainType) {
+void paintGraphicPage(int page, const FieldTable& table, const std::vector<std::string>& texts,
+                      const std::string& userRainType) {
   switch (page) {
-  case graphicInput1Page:
-    paintScreen(31);
-    showFields(table, texts, 1, firstParkField);
-    drawGraphicMarks(table);
-    break;
-  case graphicInput2Page:
-    paintScreen(32);
-    drawInput2Extras(userRainType);
-    showFields(table, texts, rainTypeField, lastParkField);
-    break;
-  default:
-    paintScreen(30);
-    break;
+    case graphicInput1Page:
+      paintScreen(31);
+      showFields(table, texts, 1, firstParkField);
+      drawGraphicMarks(table);
+      break;
+    case graphicInput2Page:
+      paintScreen(32);
+      drawInput2Extras(userRainType);
+      showFields(table, texts, rainTypeField, lastParkField);
+      break;
+    default:
+      paintScreen(30);
+      break;
   }
   setNormalColor();
 }
 
-void drawGraphicMarks(const FieldTable &table) {
+void drawGraphicMarks(const FieldTable& table) {
   const auto markAt = [&table](int field, int offset, bool shown) {
-    const FieldRow &place = table.fields[field];
+    const FieldRow& place = table.fields[field];
     printAt(place.row, place.column + offset, shown ? "*" : " ");
   };
   setNormalColor();

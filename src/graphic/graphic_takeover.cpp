@@ -10,7 +10,7 @@ constexpr int cnMark = 2;
 constexpr int tcMark = 3;
 constexpr float acresPerSqMi = 640;
 
-} // namespace
+}  // namespace
 
 TakeOverOutcome takeOverCurveNumberValues() {
   TakeOverOutcome outcome;
@@ -29,12 +29,10 @@ TakeOverOutcome takeOverCurveNumberValues() {
       setGraphicMark(areaMark, ' ');
     }
   }
-  if (graphicMark(cnMark) == '*')
-    shared.graphicCN = shared.subareaCN[1];
+  if (graphicMark(cnMark) == '*') shared.graphicCN = shared.subareaCN[1];
   if (areaTaken && graphicMark(areaMark) == '*') {
-    const float inUnits = shared.graphicAreaUnits == 2
-                              ? shared.graphicArea / acresPerSqMi
-                              : shared.graphicArea;
+    const float inUnits =
+        shared.graphicAreaUnits == 2 ? shared.graphicArea / acresPerSqMi : shared.graphicArea;
     if (inUnits >= 10000) {
       setGraphicMark(areaMark, ' ');
       shared.graphicArea = 0;
@@ -43,14 +41,12 @@ TakeOverOutcome takeOverCurveNumberValues() {
   }
   // A pond area or percentage typed for the old area must not be read against
   // the new one.
-  if (areaTaken)
-    outcome.pondWarning = alignPondsWithArea();
+  if (areaTaken) outcome.pondWarning = alignPondsWithArea();
   return outcome;
 }
 
 std::string takeOverTcValue() {
-  if (graphicMark(tcMark) != '*')
-    return "";
+  if (graphicMark(tcMark) != '*') return "";
   if (shared.subareaTc[1] > 10) {
     setGraphicMark(tcMark, ' ');
     return " TcTt-generated Tc value is greater than 10, ignored by Graphic ";

@@ -8,8 +8,8 @@
 
 /// What a take-over reports.
 struct TakeOverOutcome {
-  std::string message;      // the refusal to show ("" none)
-  bool pondWarning = false; // the taken area gives a pond percentage above 5
+  std::string message;       // the refusal to show ("" none)
+  bool pondWarning = false;  // the taken area gives a pond percentage above 5
 };
 
 /// Takes area and CN of slot 1 when marked: the area by `areaUnits` (1 acres, 2

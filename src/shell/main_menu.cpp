@@ -91,8 +91,7 @@ std::string uncomputedMethod() {
   return "";
 }
 
-// Handles one key of the menu loop; true when control goes to the menu entry
-// point.
+// Handles one key of the menu loop; true when control goes to the menu entry point.
 bool menuKey(int key) {
   if (key >= '1' && key <= '0' + itemCount) {
     highlightItem(shared.menuSelection, key - '0');

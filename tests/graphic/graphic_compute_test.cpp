@@ -14,34 +14,20 @@ TEST(GraphicCompute, RefusalsReplaceEachOtherInTheirOrder) {
   // Each case adds one input to the one before; the refusal is that of the last
   // check that still fails.
   struct Case {
-    const char *name;
+    const char* name;
     float area;
     int16_t cn;
     float tc;
-    const char *type;
-    const char *storm2[2]; // frequency and rainfall of storms 2 and 5
-    const char *storm5[2];
-    const char *refusal;
+    const char* type;
+    const char* storm2[2];  // frequency and rainfall of storms 2 and 5
+    const char* storm5[2];
+    const char* refusal;
   };
   const Case cases[] = {
       {"nothing", 0, 0, 0, "", {"", ""}, {"", ""}, " Drainage Area Missing"},
       {"area", 640, 0, 0, "", {"", ""}, {"", ""}, " Curve Number missing"},
-      {"CN",
-       640,
-       75,
-       0,
-       "",
-       {"", ""},
-       {"", ""},
-       " Time of Concentration missing"},
-      {"Tc",
-       640,
-       75,
-       1.5f,
-       "",
-       {"", ""},
-       {"", ""},
-       " No rainfall distribution has been entered"},
+      {"CN", 640, 75, 0, "", {"", ""}, {"", ""}, " Time of Concentration missing"},
+      {"Tc", 640, 75, 1.5f, "", {"", ""}, {"", ""}, " No rainfall distribution has been entered"},
       {"unknown type",
        640,
        75,
@@ -50,14 +36,7 @@ TEST(GraphicCompute, RefusalsReplaceEachOtherInTheirOrder) {
        {"", ""},
        {"", ""},
        " Rainfall type X9 is not available"},
-      {"type",
-       640,
-       75,
-       1.5f,
-       "II",
-       {"", ""},
-       {"", ""},
-       " At least one storm must be defined "},
+      {"type", 640, 75, 1.5f, "II", {"", ""}, {"", ""}, " At least one storm must be defined "},
       {"half storm",
        640,
        75,
@@ -75,14 +54,7 @@ TEST(GraphicCompute, RefusalsReplaceEachOtherInTheirOrder) {
        {"100", "5.0"},
        {"", "3"},
        " Incomplete frequency/amount definition"},
-      {"zero rainfall counts as given",
-       640,
-       75,
-       1.5f,
-       "II",
-       {"100", "5.0"},
-       {"10", "0"},
-       ""},
+      {"zero rainfall counts as given", 640, 75, 1.5f, "II", {"100", "5.0"}, {"10", "0"}, ""},
       {"half storm only, all else missing",
        0,
        0,
@@ -92,7 +64,7 @@ TEST(GraphicCompute, RefusalsReplaceEachOtherInTheirOrder) {
        {"", ""},
        " Drainage Area Missing"},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     shared = SharedProjectData{};
     shared.graphicArea = c.area;
@@ -111,7 +83,7 @@ TEST(GraphicCompute, RefusalsReplaceEachOtherInTheirOrder) {
 TEST(GraphicCompute, PrintRefusals) {
   struct Case {
     int16_t graphic, storage;
-    const char *refusal;
+    const char* refusal;
   };
   const Case cases[] = {
       {2, 1, " Please run a STORAGE method compute before printing "},
@@ -123,7 +95,7 @@ TEST(GraphicCompute, PrintRefusals) {
       {2, 2, ""},
       {2, 0, ""},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.graphic) + "/" + std::to_string(c.storage));
     shared = SharedProjectData{};
     shared.graphicState = c.graphic;
@@ -144,4 +116,4 @@ TEST(GraphicCompute, ResultColumnsRoundToTheirPictures) {
   EXPECT_EQ(graphicResultText(3), "|       0        0.0");
 }
 
-} // namespace
+}  // namespace

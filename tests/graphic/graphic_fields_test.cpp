@@ -15,7 +15,7 @@ const std::string ignored = " - entry ignored ";
 // A fresh record, the standard rainfall types plus a user type "X1", and the
 // 30 field texts of the form.
 class GraphicFields : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     shared = SharedProjectData{};
     shared.entryIgnored = ignored;
@@ -27,46 +27,34 @@ protected:
   }
   void TearDown() override { shared = SharedProjectData{}; }
 
-  GraphicFieldOutcome enter(int field, const std::string &text,
-                            int newField = 0) {
-    return checkGraphicField(table, field, text, texts,
-                             newField == 0 ? field + 1 : newField);
+  GraphicFieldOutcome enter(int field, const std::string& text, int newField = 0) {
+    return checkGraphicField(table, field, text, texts, newField == 0 ? field + 1 : newField);
   }
   // Drainage area in acres, accepted.
-  void area(const std::string &acres) {
-    ASSERT_FALSE(enter(areaAcresField, acres).refused);
-  }
+  void area(const std::string& acres) { ASSERT_FALSE(enter(areaAcresField, acres).refused); }
 
   UnitPeakTable table;
-  std::vector<std::string> texts =
-      std::vector<std::string>(graphicFieldCount + 1);
+  std::vector<std::string> texts = std::vector<std::string>(graphicFieldCount + 1);
 };
 
 TEST_F(GraphicFields, CurveNumberAndTcLimits) {
   const std::string cnRefusal = " Runoff Curve Number not in Range 40 to 98 ";
-  const std::string tcRefusal =
-      " Time of Concentration out of range .1 to 10 - ignored ";
+  const std::string tcRefusal = " Time of Concentration out of range .1 to 10 - ignored ";
   struct Case {
     int field;
-    const char *text;
-    const std::string *refusal; // null: accepted
-    float stored; // the value kept afterwards (previous value 60 / 2.5)
+    const char* text;
+    const std::string* refusal;  // null: accepted
+    float stored;                // the value kept afterwards (previous value 60 / 2.5)
   };
   const Case cases[] = {
-      {curveNumberField, "39", &cnRefusal, 60},
-      {curveNumberField, "40", nullptr, 40},
-      {curveNumberField, "98", nullptr, 98},
-      {curveNumberField, "99", &cnRefusal, 60},
-      {curveNumberField, "74.5", nullptr, 74},
-      {curveNumberField, "75.5", nullptr, 76},
-      {curveNumberField, "", nullptr, 0},
-      {tcField, ".09", &tcRefusal, 2.5f},
-      {tcField, "0.1", nullptr, 0.1f},
-      {tcField, "10", nullptr, 10},
-      {tcField, "10.1", &tcRefusal, 2.5f},
-      {tcField, "", nullptr, 0},
+      {curveNumberField, "39", &cnRefusal, 60}, {curveNumberField, "40", nullptr, 40},
+      {curveNumberField, "98", nullptr, 98},    {curveNumberField, "99", &cnRefusal, 60},
+      {curveNumberField, "74.5", nullptr, 74},  {curveNumberField, "75.5", nullptr, 76},
+      {curveNumberField, "", nullptr, 0},       {tcField, ".09", &tcRefusal, 2.5f},
+      {tcField, "0.1", nullptr, 0.1f},          {tcField, "10", nullptr, 10},
+      {tcField, "10.1", &tcRefusal, 2.5f},      {tcField, "", nullptr, 0},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.field) + " " + c.text);
     shared.graphicCN = 60;
     shared.graphicTc = 2.5f;
@@ -75,8 +63,7 @@ TEST_F(GraphicFields, CurveNumberAndTcLimits) {
     const GraphicFieldOutcome outcome = enter(c.field, c.text);
     EXPECT_EQ(outcome.refused, c.refusal != nullptr);
     EXPECT_EQ(outcome.message, c.refusal ? *c.refusal : "");
-    const float stored =
-        c.field == curveNumberField ? shared.graphicCN : shared.graphicTc;
+    const float stored = c.field == curveNumberField ? shared.graphicCN : shared.graphicTc;
     EXPECT_FLOAT_EQ(stored, c.stored);
     EXPECT_EQ(texts[c.field], c.refusal ? "old" : c.text);
     // Only an accepted value loses the mark of a supplied one.
@@ -87,25 +74,20 @@ TEST_F(GraphicFields, CurveNumberAndTcLimits) {
 }
 
 TEST_F(GraphicFields, StormLimitsAndTheCountyDefault) {
-  const std::string frequencyRefusal =
-      " Frequency is outside 1 to 100 year range" + ignored;
-  const std::string rainRefusal =
-      " 24-Hour Rainfall exceeds maximum of 26 inches" + ignored;
+  const std::string frequencyRefusal = " Frequency is outside 1 to 100 year range" + ignored;
+  const std::string rainRefusal = " 24-Hour Rainfall exceeds maximum of 26 inches" + ignored;
   struct Case {
     int field;
-    const char *text;
-    const std::string *refusal;
-    const char *frequency; // stormFrequency(3) and stormRain(3) afterwards
-    const char *rain;
+    const char* text;
+    const std::string* refusal;
+    const char* frequency;  // stormFrequency(3) and stormRain(3) afterwards
+    const char* rain;
   };
   const Case cases[] = {
       {stormFrequencyField(3), "1", nullptr, "1", "4.0"},
-      {stormFrequencyField(3), "100", nullptr, "100",
-       "10.2"}, // county default, cut to 4
-      {stormFrequencyField(3), "2", nullptr, "2",
-       "3.1"}, // first of two pairs for 2
-      {stormFrequencyField(3), "10", nullptr, "10",
-       "4.0"}, // not in the county file
+      {stormFrequencyField(3), "100", nullptr, "100", "10.2"},  // county default, cut to 4
+      {stormFrequencyField(3), "2", nullptr, "2", "3.1"},       // first of two pairs for 2
+      {stormFrequencyField(3), "10", nullptr, "10", "4.0"},     // not in the county file
       {stormFrequencyField(3), "0.5", &frequencyRefusal, "25", "4.0"},
       {stormFrequencyField(3), "101", &frequencyRefusal, "25", "4.0"},
       {stormFrequencyField(3), "", nullptr, "", "4.0"},
@@ -113,12 +95,11 @@ TEST_F(GraphicFields, StormLimitsAndTheCountyDefault) {
       {stormRainField(3), "26.5", &rainRefusal, "25", "4.0"},
       {stormRainField(3), "", nullptr, "25", ""},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.field) + " " + c.text);
     shared.countyFreqCount = 3;
     const float county[] = {2, 3.1f, 2, 3.3f, 100, 10.25f};
-    for (int i = 0; i < 6; ++i)
-      shared.countyRain[i + 1] = county[i];
+    for (int i = 0; i < 6; ++i) shared.countyRain[i + 1] = county[i];
     shared.stormFrequency[3] = "25";
     shared.stormRain[3] = "4.0";
     texts[stormFrequencyField(3)] = "25";
@@ -135,19 +116,17 @@ TEST_F(GraphicFields, StormLimitsAndTheCountyDefault) {
 
 TEST_F(GraphicFields, RainfallTypeIsUpperCasedAndMustBeAvailable) {
   struct Case {
-    const char *text;
-    const char *refusal; // "" accepted
-    const char *name;
+    const char* text;
+    const char* refusal;  // "" accepted
+    const char* name;
     int index;
   };
   const Case cases[] = {
-      {"ii", "", "II", 3},
-      {"Ia", "", "IA", 2},
-      {"x1", "", "X1", 5},
-      {"IV", " Rainfall type IV is not available - entry ignored ", "III", 4},
-      {"", "", "", 4}, // an empty type keeps the index
+      {"ii", "", "II", 3}, {"Ia", "", "IA", 2},
+      {"x1", "", "X1", 5}, {"IV", " Rainfall type IV is not available - entry ignored ", "III", 4},
+      {"", "", "", 4},  // an empty type keeps the index
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     shared.rainTypeName = "III";
     shared.rainTypeIndex = 4;
@@ -188,33 +167,29 @@ TEST_F(GraphicFields, AreaInEitherUnitEmptiesTheOtherAndSkipsTheSquareMiles) {
 
 TEST_F(GraphicFields, PondAreaInAcresSquareMilesAndPercent) {
   struct Case {
-    const char *name;
+    const char* name;
     int field;
-    const char *text;
+    const char* text;
     int16_t mode;
     float acres, sqMi, percent;
     const char *acresText, *sqMiText, *percentText;
     bool warning;
   };
   const Case cases[] = {
-      {"5 acres in 100", pondAcresField, "5", 1, 5, 0.0083f, 5, "5", ".008",
-       "5", false},
-      {"6 acres warns", pondAcresField, "6", 1, 6, 0.0098f, 6, "6", ".009", "6",
+      {"5 acres in 100", pondAcresField, "5", 1, 5, 0.0083f, 5, "5", ".008", "5", false},
+      {"6 acres warns", pondAcresField, "6", 1, 6, 0.0098f, 6, "6", ".009", "6", true},
+      {"square miles", pondSqMiField, ".01", 2, 6.4005f, 0.01f, 6.4005f, "6.40", ".01", "6.40",
        true},
-      {"square miles", pondSqMiField, ".01", 2, 6.4005f, 0.01f, 6.4005f, "6.40",
-       ".01", "6.40", true},
-      {"percent", pondPercentField, "3", 3, 3, 0.0051f, 3, "3", ".005", "3",
-       false},
+      {"percent", pondPercentField, "3", 3, 3, 0.0051f, 3, "3", ".005", "3", false},
       {"0 acres clears", pondAcresField, "0", 0, 0, 0, 0, "", "", "", false},
-      {"empty percent clears", pondPercentField, "", 0, 0, 0, 0, "", "", "",
-       false},
+      {"empty percent clears", pondPercentField, "", 0, 0, 0, 0, "", "", "", false},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     shared = SharedProjectData{};
     shared.entryIgnored = ignored;
     area("100");
-    ASSERT_FALSE(enter(pondPercentField, "2").refused); // something to replace
+    ASSERT_FALSE(enter(pondPercentField, "2").refused);  // something to replace
     const GraphicFieldOutcome outcome = enter(c.field, c.text);
     EXPECT_FALSE(outcome.refused);
     EXPECT_EQ(shared.pondMode, c.mode);
@@ -231,36 +206,29 @@ TEST_F(GraphicFields, PondAreaInAcresSquareMilesAndPercent) {
 
 TEST_F(GraphicFields, PondAreaSkipsItsOtherUnitsOnlyWhenGivenAsAnArea) {
   area("100");
-  EXPECT_EQ(enter(pondAcresField, "5", pondSqMiField).nextField,
-            firstParkField);
-  EXPECT_EQ(enter(pondAcresField, "4", pondPercentField).nextField,
-            firstParkField);
+  EXPECT_EQ(enter(pondAcresField, "5", pondSqMiField).nextField, firstParkField);
+  EXPECT_EQ(enter(pondAcresField, "4", pondPercentField).nextField, firstParkField);
   EXPECT_EQ(enter(pondAcresField, "3", pondSqMiField - 2).nextField, 0);
-  EXPECT_EQ(enter(pondSqMiField, ".005", pondPercentField).nextField,
-            firstParkField);
+  EXPECT_EQ(enter(pondSqMiField, ".005", pondPercentField).nextField, firstParkField);
   EXPECT_EQ(enter(pondPercentField, "2", firstParkField).nextField, 0);
 }
 
 TEST_F(GraphicFields, PondAreaBeyondTheDrainageAreaIsRefusedInItsUnits) {
   struct Case {
-    const char *areaSqMi; // "" : 100 acres
+    const char* areaSqMi;  // "" : 100 acres
     int field;
-    const char *text;
-    const char *refusal;
+    const char* text;
+    const char* refusal;
   };
   const Case cases[] = {
-      {"", pondAcresField, "101",
-       " Pond and Swamp Area out of range  0 to  100 acres - ignored "},
-      {"", pondSqMiField, ".2",
-       " Pond and Swamp Area out of range  0 to  100 acres - ignored "},
+      {"", pondAcresField, "101", " Pond and Swamp Area out of range  0 to  100 acres - ignored "},
+      {"", pondSqMiField, ".2", " Pond and Swamp Area out of range  0 to  100 acres - ignored "},
       {".5", pondAcresField, "321",
        " Pond and Swamp Area out of range  0 to  .5 sq.mi. - ignored "},
-      {".5", pondSqMiField, ".6",
-       " Pond and Swamp Area out of range  0 to  .5 sq.mi. - ignored "},
-      {"", pondPercentField, "101",
-       " Pond and Swamp % outside 0 to 100% range - entry ignored "},
+      {".5", pondSqMiField, ".6", " Pond and Swamp Area out of range  0 to  .5 sq.mi. - ignored "},
+      {"", pondPercentField, "101", " Pond and Swamp % outside 0 to 100% range - entry ignored "},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     shared.pondMode = 0;
     if (*c.areaSqMi) {
@@ -315,8 +283,7 @@ TEST_F(GraphicFields, NewAreaAgainstAPondArea) {
   EXPECT_EQ(shared.pondMode, 1);
   EXPECT_EQ(texts[areaAcresField], "100");
 
-  outcome = checkGraphicField(table, areaAcresField, "50", texts,
-                              curveNumberField, true);
+  outcome = checkGraphicField(table, areaAcresField, "50", texts, curveNumberField, true);
   EXPECT_FALSE(outcome.askShrink);
   EXPECT_FLOAT_EQ(shared.graphicArea, 50);
   EXPECT_EQ(shared.pondMode, 0);
@@ -349,8 +316,7 @@ TEST_F(GraphicFields, PondPercentOfAnAreaInSquareMilesComesFromThePondAsTyped) {
   EXPECT_FLOAT_EQ(shared.pondSqMi, 0.0023f);
   ASSERT_FALSE(enter(areaSqMiField, ".1").refused);
   EXPECT_FLOAT_EQ(shared.pondPercent, 1.875f);
-  EXPECT_FLOAT_EQ(pondSwampFactor(shared.pondMode, shared.pondPercent).factor,
-                  0.87f);
+  EXPECT_FLOAT_EQ(pondSwampFactor(shared.pondMode, shared.pondPercent).factor, 0.87f);
 }
 
 TEST_F(GraphicFields, NumbersWrittenIntoFields) {
@@ -383,4 +349,4 @@ TEST_F(GraphicFields, NumbersWrittenIntoFields) {
   EXPECT_EQ(texts[areaSqMiField], "");
 }
 
-} // namespace
+}  // namespace

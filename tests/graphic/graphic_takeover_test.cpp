@@ -9,15 +9,12 @@
 
 namespace {
 
-const std::string areaRefusal =
-    " Acreage returned from RCN to large, value ignored ";
-const std::string tcRefusal =
-    " TcTt-generated Tc value is greater than 10, ignored by Graphic ";
+const std::string areaRefusal = " Acreage returned from RCN to large, value ignored ";
+const std::string tcRefusal = " TcTt-generated Tc value is greater than 10, ignored by Graphic ";
 
 // Slot 1 as the curve-number and Tc/Tt procedures leave it, over typed values
 // of 50 acres, CN 70 and Tc 1 hour.
-void handBack(const char *marks, int16_t units, float area, int16_t cn,
-              float tc) {
+void handBack(const char* marks, int16_t units, float area, int16_t cn, float tc) {
   shared = SharedProjectData{};
   shared.computedMarks = std::string(44, ' ');
   shared.computedMarks.replace(0, 4, marks);
@@ -33,20 +30,19 @@ void handBack(const char *marks, int16_t units, float area, int16_t cn,
 
 TEST(GraphicTakeOver, AreaAndCurveNumberByTheirMarksAndLimits) {
   struct Case {
-    const char *name;
-    const char *marks;
+    const char* name;
+    const char* marks;
     int16_t units;
     float area;
-    const std::string *refusal;
+    const std::string* refusal;
     float graphicArea;
     int16_t graphicUnits;
     int16_t cn;
-    const char *marksAfter;
+    const char* marksAfter;
   };
   const Case cases[] = {
       {"acres", "**  ", 1, 100, nullptr, 100, 1, 80, "**  "},
-      {"just below 10000 acres", "**  ", 1, 9999.9f, nullptr, 9999.9f, 1, 80,
-       "**  "},
+      {"just below 10000 acres", "**  ", 1, 9999.9f, nullptr, 9999.9f, 1, 80, "**  "},
       {"10000 acres", "**  ", 1, 10000, &areaRefusal, 0, 1, 80, " *  "},
       {"square miles", "**  ", 2, 2, nullptr, 1280, 2, 80, "**  "},
       {"10000 sq mi", "* * ", 2, 10000, &areaRefusal, 0, 2, 70, "  * "},
@@ -54,7 +50,7 @@ TEST(GraphicTakeOver, AreaAndCurveNumberByTheirMarksAndLimits) {
       {"CN only", " *  ", 1, 100, nullptr, 50, 1, 80, " *  "},
       {"nothing marked", "    ", 1, 100, nullptr, 50, 1, 70, "    "},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     handBack(c.marks, c.units, c.area, 80, 2);
     const TakeOverOutcome outcome = takeOverCurveNumberValues();
@@ -63,15 +59,15 @@ TEST(GraphicTakeOver, AreaAndCurveNumberByTheirMarksAndLimits) {
     EXPECT_EQ(shared.graphicAreaUnits, c.graphicUnits);
     EXPECT_EQ(shared.graphicCN, c.cn);
     EXPECT_EQ(shared.computedMarks.substr(0, 4), c.marksAfter);
-    EXPECT_FLOAT_EQ(shared.graphicTc, 1); // the Tc is a take-over of its own
+    EXPECT_FLOAT_EQ(shared.graphicTc, 1);  // the Tc is a take-over of its own
   }
 }
 
 TEST(GraphicTakeOver, TcAboveTenHoursIsRefused) {
   struct Case {
-    const char *marks;
+    const char* marks;
     float tc;
-    const std::string *refusal;
+    const std::string* refusal;
     float graphicTc;
     char mark;
   };
@@ -80,7 +76,7 @@ TEST(GraphicTakeOver, TcAboveTenHoursIsRefused) {
       {"  * ", 12, &tcRefusal, 1, ' '},   {"  * ", 0.05f, nullptr, 0.05f, '*'},
       {"    ", 2.5f, nullptr, 1, ' '},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.tc);
     handBack(c.marks, 1, 100, 80, c.tc);
     EXPECT_EQ(takeOverTcValue(), c.refusal ? *c.refusal : "");
@@ -91,10 +87,10 @@ TEST(GraphicTakeOver, TcAboveTenHoursIsRefused) {
 
 TEST(GraphicTakeOver, PondEntriesFollowATakenArea) {
   struct Case {
-    const char *name;
+    const char* name;
     int16_t mode;
-    float acres, percent; // the pond entries for the typed 50 acres
-    float area;           // the area taken
+    float acres, percent;  // the pond entries for the typed 50 acres
+    float area;            // the area taken
     int16_t modeAfter;
     float acresAfter, percentAfter;
     bool warning;
@@ -104,7 +100,7 @@ TEST(GraphicTakeOver, PondEntriesFollowATakenArea) {
       {"percent kept", 3, 5, 10, 200, 3, 20, 10, true},
       {"ponds larger than the new area", 1, 40, 80, 30, 0, 0, 0, false},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     handBack("*   ", 1, c.area, 80, 2);
     shared.pondMode = c.mode;
@@ -117,4 +113,4 @@ TEST(GraphicTakeOver, PondEntriesFollowATakenArea) {
   }
 }
 
-} // namespace
+}  // namespace
