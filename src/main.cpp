@@ -51,6 +51,14 @@ int runHeadlessMain(const CommandLine& line) {
   return outcome.programEnded ? outcome.exitStatus : 0;
 }
 
+// A program that ends on an error (a bad configuration or county file) leaves its
+// reason on the screen; the restored terminal would hide it, so it goes to stderr too.
+void printFinalScreen() {
+  std::istringstream rows(screenTextUtf8(consoleBuffer()));
+  for (std::string row; std::getline(rows, row);)
+    if (row.find_first_not_of(' ') != std::string::npos) std::fprintf(stderr, "%s\n", row.c_str());
+}
+
 int runTerminalMain() {
   int status = 0;
   try {
@@ -65,6 +73,7 @@ int runTerminalMain() {
     return 1;
   }
   setBackend(nullptr);
+  if (status != 0) printFinalScreen();
   return status;
 }
 
