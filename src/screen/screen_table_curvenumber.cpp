@@ -5,7 +5,7 @@
 // frame of the land-use pages (82-83), the soils window (84), the help page for
 // the land-use pages (89-93) and the identification-data help shared by every
 // method (105-108). Rows 19-23 of the identification help stay empty for the
-// subarea-name lines laid over it on the curve-number help.
+// area-units and subarea-name lines laid over it on the curve-number help.
 
 namespace {
 

@@ -119,13 +119,15 @@ constexpr ScreenEntry entries[] = {
     // Screens 98 and 99: the Esc line of the land-use pages and the Tc/Tt screens.
     {86, "0501<Esc> SELECT  Switch from Land Use screens to the Subarea Selection screen|00|"},
     {87, "0501<Esc> SELECT  Switch from Tc/Tt screen to Subarea Selection screen|00|"},
-    // Overlay of screen 14: the subarea names of the curve-number selection screen.
-    // Whole rows 19-22, so the lines replace whatever the page has there.
+    // Overlay of screen 14: the area units and subarea names of the curve-number
+    // selection screen. Whole rows 19-23, so the lines replace whatever the page
+    // has there.
     {88,
-     "1901 SUBAREA NAME  Up to 6 characters for each of up to 10 subareas.  No two        |"
-     "2001           subareas may share a name; upper and lower case count as the same.   |"
-     "2101           Put the cursor on a name and press PgDn to enter its land uses.      |"
-     "2201           Erasing a name clears that subarea's area and curve number.          |00|"},
+     "1901 AREA UNITS  A (Acres), S (Sq miles) or P (Percent of the subarea) for all      |"
+     "2001           land-use areas.  A change converts the areas already entered; from   |"
+     "2101           P to A or S it erases all land use, if confirmed with Y.             |"
+     "2201 SUBAREA NAME  Up to 6 characters, no two alike (case ignored).  PgDn on a name |"
+     "2301           enters its land uses; erasing it clears the area and curve number.   |00|"},
 
     // Overlay of screen 33: the graphical procedure's F7, F9 and F10.
     {129,

@@ -242,12 +242,16 @@ TEST_F(Painter, ShellScreensShowTheirTextsInPlace) {
       {74, 25, 24, "F1", keyFg},
       {74, 25, 36, "Esc", keyFg},
       {74, 4, 1, std::string(78, '-') + "  ", normalFg},
-      // The SUBAREA NAME lines take whole rows over the identification help.
+      // The AREA UNITS and SUBAREA NAME lines take whole rows over the
+      // identification help.
       {14, 19, 1,
-       " SUBAREA NAME  Up to 6 characters for each of up to 10 subareas.  No two        ",
+       " AREA UNITS  A (Acres), S (Sq miles) or P (Percent of the subarea) for all      ",
        normalFg},
       {14, 22, 1,
-       std::string(11, ' ') + "Erasing a name clears that subarea's area and curve number.",
+       " SUBAREA NAME  Up to 6 characters, no two alike (case ignored).  PgDn on a name ",
+       normalFg},
+      {14, 23, 1,
+       std::string(11, ' ') + "enters its land uses; erasing it clears the area and curve number.",
        normalFg},
       {98, 5, 1, "<Esc> SELECT  Switch from Land Use screens to the Subarea Selection screen",
        normalFg},

@@ -481,6 +481,53 @@ TEST(MethodScreens, EveryScreenPaintsWithItsFieldCellsBlank) {
             std::string::npos);
 }
 
+// F1 on a field opens the help page of its group; that page must explain every
+// field of the group under the field's own label, at the head of a line.
+TEST(MethodScreens, HelpPagesExplainEveryFieldOfTheirGroup) {
+  ScreenSession session("");
+  shared.methodTitle = {"", "", "", "", "", "", ""};
+  shared.versionText = "Version 2.00";
+  const std::vector<std::string> ident = {"USER", "DATE", "PROJECT", "COUNTY", "STATE", "SUBTITLE"};
+  const auto with = [](std::vector<std::string> labels, std::vector<std::string> more) {
+    labels.insert(labels.end(), more.begin(), more.end());
+    return labels;
+  };
+  const std::map<int, std::vector<std::string>> labelsOfPage = {
+      {14, with(ident, {"AREA UNITS", "SUBAREA NAME"})},
+      {15, {"AREA", "F9 IMPERV", "F10 SOILS"}},
+      {25, ident},
+      {26, {"SUBAREA NAME"}},
+      {27, {"2-YR RAIN", "SHEET FLOW", "SHALLOW CONCENTRATED FLOW", "LENGTH", "SLOPE", "CODE"}},
+      {28, {"LENGTH", "SLOPE", "n ", "AREA", "WP", "VELOCITY"}},
+      {34, ident},
+      {35, {"DRAINAGE AREA", "CURVE NUMBER", "TIME OF"}},
+      {36, {"POND AND SWAMP"}},
+      {37, {"RAINFALL-TYPE", "FREQUENCY", "24-HR RAIN"}},
+      {44, ident},
+      {45, {"RAINFALL-TYPE", "FREQUENCY", "24-HOUR RAIN", "INTERPOLATE"}},
+      {46, {"SUBAREA NAME", "DRAINAGE AREA", "RUNOFF CURVE", "TIME OF CON-"}},
+      {47, {"TRAVEL TIME", "DOWNSTREAM", "24-HOUR RAIN"}},
+      {53, ident},
+      {54, {"DRAINAGE AREA", "RAINFALL-TYPE", "FREQUENCY", "24-HOUR", "CURVE NUMBER"}},
+      {55, {"RUNOFF", "PEAK INFLOW", "PEAK OUTFLOW", "STORAGE VOLUME"}},
+  };
+  for (const auto& [page, labels] : labelsOfPage) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    consoleClear();
+    shared.message = "2";
+    paintScreen(page);
+    for (const std::string& label : labels) {
+      bool found = false;
+      for (int row = 3; row <= 23 && !found; ++row) {
+        const std::string line = ScreenSession::row(row);
+        const std::size_t at = line.find_first_not_of(' ');
+        found = at >= 1 && at <= 3 && line.compare(at, label.size(), label) == 0;
+      }
+      EXPECT_TRUE(found) << "no line explains " << label;
+    }
+  }
+}
+
 TEST(MethodFieldTables, TheEngineReadsEachTableFromItsEntry) {
   for (const MethodTable& method : methodTables()) {
     SCOPED_TRACE(method.name);
