@@ -83,7 +83,10 @@ void switchPage(FieldForm& form, const FieldEditorHooks& hooks, int key) {
 }
 
 void pageKey(FieldForm& form, const FieldEditorHooks& hooks, int key) {
-  if (form.introPage || form.buffer == form.values[form.field]) {
+  // A park field has no text to commit, whatever was typed there; a move step
+  // from the last screen's park could find no field to go to and keep the page.
+  if (form.introPage || isParkField(form.table, form.field) ||
+      form.buffer == form.values[form.field]) {
     switchPage(form, hooks, key);
     return;
   }

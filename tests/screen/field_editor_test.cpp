@@ -556,6 +556,40 @@ TEST(FieldEditor, PageKeysCommitTheEditedTextFirst) {
   }
 }
 
+TEST(FieldEditor, PageKeysLeaveAParkFieldWhateverWasTypedThere) {
+  // Two screens of one field each; the last park's next offset leads out of the table.
+  const std::vector<std::string_view> twoScreens = {
+      "3,6,4,0,0,1,1,1, 22,41,1,-1,-1,1,1,4, 5,10,4,-1,0,1,1,2, 22,41,1,-1,-1,1,1,4"};
+  const char* scripts[] = {"{PgUp}", "x{PgUp}", "{Del}{PgUp}", "x{Del}{PgUp}"};
+  for (const char* script : scripts) {
+    SCOPED_TRACE(script);
+    ScreenSession session(script);
+    int16_t state = 0;
+    hookLog = HookLog{};
+    FieldForm form;
+    ASSERT_TRUE(parseFieldTable(twoScreens, 4, form.table));
+    form.values = initialFieldValues(form.table);
+    form.field = 4;
+    form.page = 2;
+    form.methodState = &state;
+    FieldEditorHooks pageHooks = hooks;
+    pageHooks.pageSwitch = [](FieldForm& f, int key) {
+      hookLog.pageKeys.push_back(key);
+      f.page = 1;
+      f.field = 1;
+      f.position = 1;
+    };
+    try {
+      runFieldEditor(form, pageHooks);
+    } catch (const ScriptEnded&) {
+    }
+    EXPECT_EQ(hookLog.pageKeys, std::vector<int>{keyPgUp});
+    EXPECT_EQ(form.page, 1);
+    EXPECT_EQ(form.field, 1);
+    EXPECT_EQ(form.values[4], pad(1));
+  }
+}
+
 TEST(FieldEditor, IntroductionPageTakesOnlyPgDnF1AndEsc) {
   ScreenSession session("a{Enter}{F7}{PgDn}");
   int16_t state = 0;
