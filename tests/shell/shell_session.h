@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
