@@ -29,12 +29,6 @@ int partValue(const std::string& text, std::size_t first, std::size_t count) {
 
 // Checks a date MM-DD-YY; on a bad part shows why and moves the cursor back to it.
 void acceptDate(const std::string& text, int& newField, int& newPosition) {
-  // A cleared date is allowed: the Date field starts empty when the clock is
-  // outside the years the check accepts.
-  if (text.empty()) {
-    shared.identData[dateField].clear();
-    return;
-  }
   const int yearPart = text.size() >= 2 ? partValue(text, text.size() - 1, 2) : 0;
   const int year = yearPart + 1900;
   shared.daysInMonth[2] = (year % 4 == 0 || year % 400 == 0) ? 29 : 28;

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "platform/backend.h"
 #include "platform/console.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
@@ -25,6 +26,8 @@ void reinitializeProgram() {
   framedScreen();
   consoleLocate(12, 30);
   consolePrint("Reinitializing ...");
+  // The terminal shows the screen only when asked; the notice must be up during the pause.
+  consolePresent();
   delaySeconds(3);
 }
 

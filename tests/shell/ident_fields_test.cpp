@@ -68,6 +68,8 @@ TEST(IdentFields, DateChecks) {
       {"00-10-90", false, " Month value out of range 1 to 12+ - entry ignored", 1},
       {"01-15-84", false, " Year value out of range 85 to 99 - entry ignored", 7},
       {"02-29-00", false, " Year value out of range 85 to 99 - entry ignored", 7},
+      // A cleared date has no month: the stored date stays.
+      {"", false, " Month value out of range 1 to 12+ - entry ignored", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -94,13 +96,6 @@ TEST(IdentFields, LeapYearSetsFebruaryForTheYearChecked) {
   EXPECT_EQ(shared.daysInMonth[2], 29);
   session.enter(2, "03-01-89");
   EXPECT_EQ(shared.daysInMonth[2], 28);
-}
-
-TEST(IdentFields, ClearedDateIsStored) {
-  IdentSession session;
-  shared.identData[2] = "06-15-94";
-  EXPECT_EQ(session.enter(2, "").first, 9);
-  EXPECT_EQ(shared.identData[2], "");
 }
 
 TEST(IdentFields, TextFieldsAreStoredAsTyped) {

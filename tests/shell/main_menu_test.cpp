@@ -290,4 +290,14 @@ TEST(Reinitialization, ShowsItsNoticeForThreeSeconds) {
   EXPECT_EQ(shared.storageState, 0);
 }
 
+// On a terminal the screen changes only when it is presented: the notice must be
+// out before the pause, not after it.
+TEST(Reinitialization, NoticeIsOnTheTerminalDuringThePause) {
+  ShellSession session;
+  const std::vector<ScreenBuffer> shown = screensShownWhilePausing({}, reinitializeProgram);
+  ASSERT_GE(shown.size(), 18u);  // a second or more of ticks
+  for (const ScreenBuffer& screen : {shown.front(), shown.back()})
+    EXPECT_EQ(screenTextAt(screen, 12, 30, 18), "Reinitializing ...");
+}
+
 }  // namespace

@@ -73,6 +73,14 @@ TEST(MethodAssistant, NoTimeOfConcentrationIsNotApplicable) {
   }
 }
 
+TEST(MethodAssistant, NotApplicableIsOnTheTerminalDuringThePause) {
+  ShellSession session;
+  const std::vector<ScreenBuffer> shown = screensShownWhilePausing({'N'}, runMethodAssistant);
+  ASSERT_GE(shown.size(), 54u);  // three seconds or more of ticks
+  for (const ScreenBuffer& screen : {shown.front(), shown.back()})
+    EXPECT_EQ(screenTextAt(screen, 10, 25, 19), "QW40 NOT APPLICABLE");
+}
+
 TEST(MethodAssistant, EmptyAnswersReturnAtOnce) {
   for (const char* keys : {"{Esc}", "{Enter}", "Y{Esc}", "Y{Enter}", "YN{Esc}"}) {
     SCOPED_TRACE(keys);

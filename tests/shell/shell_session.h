@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/headless_backend.h"
 #include "platform/screen_text.h"
 #include "shell/program.h"
 #include "shell/shared_data.h"
@@ -49,4 +52,39 @@ inline int attributeAt(const ScreenBuffer& screen, int row, int column) {
 /// The shell as it runs after start-up: the menu entry point, again and again.
 inline void menuForever() {
   for (;;) menuEntryPoint();
+}
+
+/// A headless keyboard and clock that also remembers what a terminal would show:
+/// the screen last handed to present(), as it stood at each pause tick.
+class PresentingBackend : public HeadlessBackend {
+ public:
+  explicit PresentingBackend(std::vector<int> keys) : HeadlessBackend(std::move(keys)) {}
+  void present(const ScreenBuffer& screen) override {
+    HeadlessBackend::present(screen);
+    shown_ = screen;
+  }
+  void idle() override {
+    HeadlessBackend::idle();
+    shownWhilePausing.push_back(shown_);
+  }
+  std::vector<ScreenBuffer> shownWhilePausing;
+
+ private:
+  ScreenBuffer shown_{};
+};
+
+/// Runs body on a PresentingBackend with keys; the default backend is back afterwards.
+template <typename Body>
+std::vector<ScreenBuffer> screensShownWhilePausing(std::vector<int> keys, Body body) {
+  struct Restore {
+    ~Restore() { setBackend(nullptr); }
+  } restore;
+  auto owned = std::make_unique<PresentingBackend>(std::move(keys));
+  PresentingBackend& terminal = *owned;
+  setBackend(std::move(owned));
+  try {
+    body();
+  } catch (const ScriptEnded&) {
+  }
+  return std::move(terminal.shownWhilePausing);
 }
