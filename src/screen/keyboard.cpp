@@ -75,6 +75,8 @@ int pollKey() { return nextKey(true); }
 void flushKeyboard() { backend().discardTypeahead(); }
 
 void delaySeconds(int count) {
+  // What was drawn before a pause must be on the terminal during it.
+  consolePresent();
   for (int i = 0; i < count; ++i) {
     const ClockTime start = backend().now();
     while (sameSecond(backend().now(), start)) backend().idle();

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "screen/messages.h"
@@ -41,7 +40,6 @@ void runMethodAssistant() {
   if (answer.empty()) return;
   if (answer == "N") {
     printAt(10, 25, "QW40 NOT APPLICABLE");
-    consolePresent();  // seen during the pause, not only after it
     delaySeconds(4);
     return;
   }

@@ -1,6 +1,5 @@
 #include "shell/program.h"
 
-#include "platform/backend.h"
 #include "platform/console.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
@@ -26,8 +25,6 @@ void reinitializeProgram() {
   framedScreen();
   consoleLocate(12, 30);
   consolePrint("Reinitializing ...");
-  // The terminal shows the screen only when asked; the notice must be up during the pause.
-  consolePresent();
   delaySeconds(3);
 }
 
