@@ -145,6 +145,8 @@ TEST_F(CompositeTest, IaPColumnIsInterpolatedOrTheNearestOne) {
       {"three tenths of the way with Y", 50, 10.f, 1, .2f, 12},
       {"nearer the lower with N", 50, 10.f, 2, .125f, 0},
       {"below the first even with Y", 98, 10.f, 1, .125f, 0},
+      // Ia/P = .5 / 3.5, a fourteenth of the way: 40 / 14 = 2.86 is stored as 3, not cut to 2.
+      {"interpolated flows are rounded", 80, 3.5f, 1, static_cast<float>(2.5 / 3.5 * .2), 3},
       {"above the last", 50, 3.f, 1, .5f, 80},
   };
   for (const Case& c : cases) {
