@@ -15,7 +15,7 @@ constexpr double sheetF100 = 0.30007723;    // code F, 100 ft, S .01, P 3.5 in
 constexpr double unpaved1000 = 0.17216384;  // 1000 ft at S .01
 constexpr double paved1000 = 0.13664652;
 constexpr double channel1000 = 0.11360294;  // A 10, Wp 8, S .005, n .05: V = 2.445164 ft/s
-constexpr double velocity3 = 0.0925926;   // 1000 ft at 3 ft/s
+constexpr double velocity3 = 0.0925926;     // 1000 ft at 3 ft/s
 
 TEST(SegmentTime, EquationsGiveTheWorkedTimes) {
   EXPECT_NEAR(sheetFlowTime("F", 100, 0.01f, 3.5f), sheetF100, 1e-8);
