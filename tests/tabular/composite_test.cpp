@@ -125,6 +125,15 @@ TEST_F(CompositeTest, TimeToOutletOfExactlyThreeHoursIsAccepted) {
   ASSERT_EQ(computeComposite().computeError, 0);
   EXPECT_EQ(shared.tabTimeToOutlet[1], 3.f);
   EXPECT_EQ(shared.tabTimeToOutletUsed[1], 3.f);
+
+  // .01 + .36 + 2.63 hours make 3.00, though their singles add up to a hair above 3.
+  setSubareas({{"A", "B", 1.f, 100, .5f, .5f},
+               {"B", "C", 1.f, 100, .5f, .01f},
+               {"C", "D", 1.f, 100, .5f, .36f},
+               {"D", "", 1.f, 100, .5f, 2.63f}});
+  ASSERT_EQ(computeComposite().computeError, 0);
+  EXPECT_NEAR(shared.tabTimeToOutlet[1], 3.f, 1e-6);
+  EXPECT_EQ(shared.tabTimeToOutletUsed[1], 3.f);
 }
 
 TEST_F(CompositeTest, IaPColumnIsInterpolatedOrTheNearestOne) {
