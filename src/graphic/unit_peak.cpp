@@ -66,9 +66,13 @@ UnitPeakResult unitPeakDischarge(const UnitPeakTable& table, int typeIndex, floa
 
 PondFactor pondSwampFactor(int16_t pondMode, float pondPercent) {
   if (pondMode == 0) return {1.0f, 0.0f};
-  // Nearest of the 0.2, 1, 3 and 5 percent rows; the breakpoints lie halfway.
-  if (pondPercent < 0.6f) return {0.97f, 0.2f};
-  if (pondPercent < 2.0f) return {0.87f, 1.0f};
-  if (pondPercent < 4.0f) return {0.75f, 3.0f};
+  // Nearest of the 0.2, 1, 3 and 5 percent rows; the breakpoints lie halfway. The
+  // percentage is worked out in singles from typed acres (2.1 of 105 acres gives
+  // 1.9999998), so one that falls short of a breakpoint by less than this is on it;
+  // the fields hold no value that close.
+  constexpr float onBreakpoint = 0.00001f;
+  if (pondPercent < 0.6f - onBreakpoint) return {0.97f, 0.2f};
+  if (pondPercent < 2.0f - onBreakpoint) return {0.87f, 1.0f};
+  if (pondPercent < 4.0f - onBreakpoint) return {0.75f, 3.0f};
   return {0.72f, 5.0f};
 }

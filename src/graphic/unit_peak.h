@@ -70,7 +70,8 @@ UnitPeakResult unitPeakDischarge(const UnitPeakTable& table, int typeIndex, floa
                                  float iaRatio);
 
 /// Pond and swamp factor from `pondMode` and `pondPercent` (percent of the
-/// drainage area): nearest of the 0.2, 1, 3 and 5 percent rows, 1.00 for mode 0.
+/// drainage area): nearest of the 0.2, 1, 3 and 5 percent rows, 1.00 for mode 0. A
+/// percentage within 0.00001 below a breakpoint (.6, 2, 4) counts as on it.
 PondFactor pondSwampFactor(int16_t pondMode, float pondPercent);
 
 /// Runoff, Ia/P, unit peak and peak discharge (cfs) of storms 1..7 of the shared

@@ -6,16 +6,17 @@
 
 namespace {
 
-constexpr float lowestRatio = 0.1f;
-constexpr float highestRatio = 0.8f;
+constexpr double lowestRatio = 0.1;
+constexpr double highestRatio = 0.8;
+// Qo/Qi comes from decimals typed by the user and held as singles, so a ratio that is
+// exactly .1 or .8 as typed lands a few billionths off (0.9 / 9 is 0.0999999974): a
+// ratio this close to a limit is on it. The inverse curve's shortfall of a few
+// millionths is far larger and still shows.
+constexpr double onRatioLimit = 0.0000001;
 
-// Qo/Qi comes from singles typed by the user (26.4 / 33 is 0.8000000058 in double),
-// so the range is judged at single precision, where such a ratio is exactly .8. The
-// inverse curve's error of a few millionths still shows at that precision.
 bool inRange(double x) {
   if (!std::isfinite(x)) return false;
-  float ratio = static_cast<float>(x);
-  return ratio >= lowestRatio && ratio <= highestRatio;
+  return x >= lowestRatio - onRatioLimit && x <= highestRatio + onRatioLimit;
 }
 
 std::string trimmed(const std::string& text) {

@@ -11,7 +11,7 @@
 /// `storageResultInches` = runoff x Vs/Vr and `storageResultAcreFeet` = inches x acres / 12;
 /// 2 or 3 (storage given) sets `storageResultInches` = `storageVolumeInches` and
 /// `storageResultOutflow` = Qi x Qo/Qi from the inverse curve. Returns "" when Qo/Qi lies
-/// in .1 to .8 (compared at single precision), else the refusal, to be shown followed by
+/// in .1 to .8 (to within 1e-7), else the refusal, to be shown followed by
 /// " - compute aborted ": " Computed Qo/Qi ratio outside range of .1 to .8", or for an
 /// undefined ratio " Runoff Volume is 0 - no peak outflow can be found",
 /// " Qo/Qi cannot be found on the <type> storage curve", " Peak Inflow missing",

@@ -11,6 +11,9 @@ namespace {
 
 constexpr int compositeRow = 11;
 constexpr float maxTimeToOutlet = 3.0f;
+// Times to the outlet are sums of typed decimals held as singles: .01 + .36 + 2.63 comes
+// to a hair above 3. Less than this above the limit is the limit itself.
+constexpr float onTimeLimit = 0.00001f;
 // Compared as a single, as the flows are held: 32767.49 itself still rounds to 32767.
 constexpr float maxFlow = 32767.49f;
 
@@ -125,7 +128,8 @@ CompositeResult computeComposite() {
     result.computeError = result.trace.error;
   }
   for (int k = 1; k <= count && result.computeError == 0; ++k)
-    if (shared.tabTimeToOutlet[k] > maxTimeToOutlet) result.computeError = compositeTooFar;
+    if (shared.tabTimeToOutlet[k] > maxTimeToOutlet + onTimeLimit)
+      result.computeError = compositeTooFar;
 
   // Checked for every subarea before any hydrograph changes, as the errors above are.
   Array1<TableTimes, 10> times{};

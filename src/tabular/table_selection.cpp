@@ -8,6 +8,11 @@ namespace {
 constexpr double travelSlack = 0.005;
 // Sums closer than this are the same choice.
 constexpr double sameSum = 0.000001;
+// Times and ratios are decimals held as singles, so a decimal tie shows as a difference
+// of a few hundred-millionths (.25 is halfway between .2 and .3, its single is not).
+// Distances this close count as equal: such a midpoint takes the upper grid value, and
+// a cross combination or the lower Ia/P column must be closer by more than this.
+constexpr double decimalTie = 0.000001;
 
 }  // namespace
 
@@ -25,8 +30,9 @@ TableTimes selectTableTimes(float tc, float timeToOutlet, const TableGrids& grid
   if (cUp > grids.tcCount || rUp > grids.travelCount) return times;
 
   const int cNear =
-      cUp > 1 && tcValue < (double{tcGrid[cUp]} + tcGrid[cUp - 1]) / 2 ? cUp - 1 : cUp;
-  const int rNear = rUp > 1 && tValue < (double{ttGrid[rUp]} + ttGrid[rUp - 1]) / 2 ? rUp - 1 : rUp;
+      cUp > 1 && tcValue < (double{tcGrid[cUp]} + tcGrid[cUp - 1]) / 2 - decimalTie ? cUp - 1 : cUp;
+  const int rNear =
+      rUp > 1 && tValue < (double{ttGrid[rUp]} + ttGrid[rUp - 1]) / 2 - decimalTie ? rUp - 1 : rUp;
   const int cLow = cUp == 1 || tc == tcGrid[cUp] ? cUp : cUp - 1;
   const int rLow = rUp == 1 || std::fabs(tValue - ttGrid[rUp]) < travelSlack ? rUp : rUp - 1;
 
@@ -37,13 +43,13 @@ TableTimes selectTableTimes(float tc, float timeToOutlet, const TableGrids& grid
   int c = cNear;
   int r = rNear;
   if (std::fabs(current - lowTcUpTravel) > sameSum &&
-      std::fabs(current - target) > std::fabs(lowTcUpTravel - target)) {
+      std::fabs(current - target) > std::fabs(lowTcUpTravel - target) + decimalTie) {
     c = cLow;
     r = rUp;
     current = lowTcUpTravel;
   }
   if (std::fabs(current - upTcLowTravel) > sameSum &&
-      std::fabs(current - target) > std::fabs(upTcLowTravel - target)) {
+      std::fabs(current - target) > std::fabs(upTcLowTravel - target) + decimalTie) {
     c = cUp;
     r = rLow;
   }
@@ -70,7 +76,7 @@ IaPChoice selectIaPIndex(float iaP, const TableGrids& grids, int16_t interpolate
   } else {
     const double above = std::fabs(double{grid[up]} - iaP);
     const double below = std::fabs(double{iaP} - grid[up - 1]);
-    choice.index = static_cast<int16_t>(above > below ? up - 1 : up);
+    choice.index = static_cast<int16_t>(above > below + decimalTie ? up - 1 : up);
   }
   return choice;
 }

@@ -18,6 +18,8 @@ struct TableTimes {
 /// Grid point for time of concentration tc and time to outlet timeToOutlet (hours): each
 /// time at its nearest grid value (a midpoint takes the upper one), replaced by a cross
 /// combination of neighbours when that sum is strictly closer to tc + timeToOutlet.
+/// Distances within a millionth count as equal, so decimal midpoints such as .25 between
+/// .2 and .3 are ties although their singles are not.
 /// inGrid is false, indexes 0, when tc exceeds the last Tc value or timeToOutlet the last
 /// travel time by more than 0.005 h.
 TableTimes selectTableTimes(float tc, float timeToOutlet, const TableGrids& grids);
@@ -30,5 +32,5 @@ struct IaPChoice {
 
 /// Ia/P column for ratio iaP: the first column below or the last above the grid; inside
 /// the grid interpolation unless interpolateAnswer is 2 ("N"), which takes the nearer of
-/// the two neighbours, the upper one on a tie.
+/// the two neighbours, the upper one on a tie (within a millionth, as above).
 IaPChoice selectIaPIndex(float iaP, const TableGrids& grids, int16_t interpolateAnswer);

@@ -147,6 +147,18 @@ TEST(PondSwampFactor, NearestRowAtTheBreakpoints) {
     EXPECT_FLOAT_EQ(f.factor, c.factor);
     EXPECT_FLOAT_EQ(f.percentUsed, c.used);
   }
+  // 2.1 acres of ponds are .6, 2 and 4 percent of 350, 105 and 52.5 acres, though the
+  // single arithmetic of the entry screen lands a hair below each breakpoint.
+  const struct {
+    float percent;
+    float factor;
+  } onBreakpoints[] = {
+      {2.1f * 100 / 350, 0.87f},
+      {2.1f * 100 / 105, 0.75f},
+      {2.1f * 100 / 52.5f, 0.72f},
+  };
+  for (const auto& c : onBreakpoints)
+    EXPECT_FLOAT_EQ(pondSwampFactor(1, c.percent).factor, c.factor) << c.percent;
 }
 
 TEST(FindRainType, StandardNamesAndTheUserType) {

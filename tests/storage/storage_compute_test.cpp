@@ -65,8 +65,9 @@ TEST_F(StorageCompute, RatioLimitsBelongToTheRange) {
   };
   const Case cases[] = {
       {100, 10, true},  {100, 80, true},   {100, 9, false},
-      {100, 81, false}, {33, 26.4f, true},  // 26.4 / 33 is .8 as typed, 0.8000000058 in double
+      {100, 81, false}, {33, 26.4f, true},  // 26.4 / 33 is .8 as typed, 0.7999999884 in singles
       {30, 3, true},    {100, 100, false}, {100, 0, false},
+      {9, 0.9f, true},  {18, 1.8f, true},  {26, 2.6f, true},  // singles a hair below .1
   };
   for (int type : {1, 3}) {
     shared.storageTypeIndex = static_cast<int16_t>(type);

@@ -58,6 +58,22 @@ TEST_F(StorageCurveTable, InverseFallsAFewMillionthsShortOfTheRatio) {
       EXPECT_GT(*back, x - 1e-5) << type << " " << x;
     }
   }
+  // How far short, worked out from the closed form with the exponents .333333 and
+  // .33333 as singles; exact thirds would come within a few hundred-millionths.
+  struct Shortfall {
+    int type;
+    double x;
+    double offset;
+  };
+  const Shortfall shortfalls[] = {
+      {1, 0.1, -1.7753868e-6}, {1, 0.4, -3.4300500e-6}, {1, 0.8, -2.4242317e-6},
+      {3, 0.1, -1.8140141e-6}, {3, 0.4, -3.0081156e-6}, {3, 0.8, -3.2390373e-6},
+  };
+  for (const Shortfall& c : shortfalls) {
+    EXPECT_NEAR(*outflowRatio(table, c.type, storageRatio(table, c.type, c.x)) - c.x, c.offset,
+                2e-9)
+        << c.type << " " << c.x;
+  }
   // Types that share a curve give identical answers.
   EXPECT_EQ(*outflowRatio(table, 1, 0.3), *outflowRatio(table, 2, 0.3));
   EXPECT_EQ(*outflowRatio(table, 3, 0.3), *outflowRatio(table, 4, 0.3));

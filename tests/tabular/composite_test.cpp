@@ -125,6 +125,15 @@ TEST_F(CompositeTest, TimeToOutletOfExactlyThreeHoursIsAccepted) {
   ASSERT_EQ(computeComposite().computeError, 0);
   EXPECT_EQ(shared.tabTimeToOutlet[1], 3.f);
   EXPECT_EQ(shared.tabTimeToOutletUsed[1], 3.f);
+
+  // .01 + .36 + 2.63 hours make 3.00, though their singles add up to a hair above 3.
+  setSubareas({{"A", "B", 1.f, 100, .5f, .5f},
+               {"B", "C", 1.f, 100, .5f, .01f},
+               {"C", "D", 1.f, 100, .5f, .36f},
+               {"D", "", 1.f, 100, .5f, 2.63f}});
+  ASSERT_EQ(computeComposite().computeError, 0);
+  EXPECT_NEAR(shared.tabTimeToOutlet[1], 3.f, 1e-6);
+  EXPECT_EQ(shared.tabTimeToOutletUsed[1], 3.f);
 }
 
 TEST_F(CompositeTest, IaPColumnIsInterpolatedOrTheNearestOne) {
@@ -145,6 +154,8 @@ TEST_F(CompositeTest, IaPColumnIsInterpolatedOrTheNearestOne) {
       {"three tenths of the way with Y", 50, 10.f, 1, .2f, 12},
       {"nearer the lower with N", 50, 10.f, 2, .125f, 0},
       {"below the first even with Y", 98, 10.f, 1, .125f, 0},
+      // Ia/P = .5 / 3.5, a fourteenth of the way: 40 / 14 = 2.86 is stored as 3, not cut to 2.
+      {"interpolated flows are rounded", 80, 3.5f, 1, static_cast<float>(2.5 / 3.5 * .2), 3},
       {"above the last", 50, 3.f, 1, .5f, 80},
   };
   for (const Case& c : cases) {

@@ -55,6 +55,7 @@ TEST(FlowPaths, TimeToOutletSumsTheTravelTimesBelowTheSubarea) {
   const Case cases[] = {
       {"at the outlet", {{"A", "", .4f}}, 1, {1}, 0.f, false},
       {"names match in any case", {{"A", "b", .4f}, {"B", "", .3f}}, 1, {1, 2}, .3f, false},
+      {"a lower-case name matches too", {{"a", "B", .4f}, {"b", "", .3f}}, 1, {1, 2}, .3f, false},
       {"own travel time and marker left out",
        {{"A", "B", .4f, true}, {"B", "", .3f}},
        1,

@@ -34,6 +34,9 @@ TEST(SelectTableTimes, NearestGridValuesOrTheCloserCrossCombination) {
       {"nearest below the midpoints", .32f, .55f, .3f, .5f},
       {"Tc midpoint takes the upper value", .625f, 0.f, .75f, 0.f},
       {"travel midpoint takes the upper value", 1.f, 1.25f, 1.f, 1.5f},
+      // .25 and .35 lie halfway between the grid decimals although their singles do not.
+      {"Tc at a decimal midpoint takes the upper value", .25f, 0.f, .3f, 0.f},
+      {"travel time at a decimal midpoint takes the upper value", .5f, .25f, .5f, .3f},
       {"upper Tc with lower travel time is closer", .45f, .26f, .5f, .2f},
       {"lower Tc with upper travel time is closer", .41f, .21f, .3f, .3f},
       {"travel time within .005 h of a grid value", .5f, .204f, .5f, .2f},
@@ -84,6 +87,11 @@ TEST(SelectIaPIndex, FirstOrLastOutsideAndInterpolatedOrNearestInside) {
     EXPECT_EQ(choice.interpolate, c.interpolate);
     EXPECT_EQ(choice.index, c.index);
   }
+  // Ia/P .2 (S equal to P) lies halfway between .1 and .3, though its single is nearer .1.
+  const TableGrids tenths = gridsOf({}, {}, {.1f, .3f, .5f});
+  EXPECT_EQ(selectIaPIndex(.2f, tenths, 2).index, 2);
+  EXPECT_EQ(selectIaPIndex(.4f, tenths, 2).index, 3);
+  EXPECT_EQ(selectIaPIndex(.199f, tenths, 2).index, 1);
 }
 
 }  // namespace

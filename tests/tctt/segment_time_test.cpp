@@ -9,21 +9,22 @@
 
 namespace {
 
-// Expected times worked out by hand from the equations (hours).
-constexpr double sheetF100 = 0.30006;     // code F, 100 ft, S .01, P 3.5 in
-constexpr double unpaved1000 = 0.172164;  // 1000 ft at S .01
-constexpr double paved1000 = 0.136646;
-constexpr double channel1000 = 0.113607;  // A 10, Wp 8, S .005, n .05: V = 2.44509 ft/s
-constexpr double velocity3 = 0.0925926;   // 1000 ft at 3 ft/s
+// Expected times worked out from the equations (hours), to the last digit of a
+// single, so that a constant off in its sixth digit shows.
+constexpr double sheetF100 = 0.30007723;    // code F, 100 ft, S .01, P 3.5 in
+constexpr double unpaved1000 = 0.17216384;  // 1000 ft at S .01
+constexpr double paved1000 = 0.13664652;
+constexpr double channel1000 = 0.11360294;  // A 10, Wp 8, S .005, n .05: V = 2.445164 ft/s
+constexpr double velocity3 = 0.0925926;     // 1000 ft at 3 ft/s
 
 TEST(SegmentTime, EquationsGiveTheWorkedTimes) {
-  EXPECT_NEAR(sheetFlowTime("F", 100, 0.01f, 3.5f), sheetF100, 5e-5);
-  EXPECT_NEAR(sheetFlowTime("f", 100, 0.01f, 3.5f), sheetF100, 5e-5);  // case ignored
-  EXPECT_NEAR(shallowFlowTime("U", 1000, 0.01f), unpaved1000, 1e-6);
-  EXPECT_NEAR(shallowFlowTime("u", 1000, 0.01f), unpaved1000, 1e-6);
-  EXPECT_NEAR(shallowFlowTime("P", 1000, 0.01f), paved1000, 1e-6);
-  EXPECT_NEAR(shallowFlowTime("p", 1000, 0.01f), paved1000, 1e-6);
-  EXPECT_NEAR(channelFlowTime(1000, 0.005f, 0.05f, 10, 8, 0), channel1000, 1e-5);
+  EXPECT_NEAR(sheetFlowTime("F", 100, 0.01f, 3.5f), sheetF100, 1e-8);
+  EXPECT_NEAR(sheetFlowTime("f", 100, 0.01f, 3.5f), sheetF100, 1e-8);  // case ignored
+  EXPECT_NEAR(shallowFlowTime("U", 1000, 0.01f), unpaved1000, 3e-8);
+  EXPECT_NEAR(shallowFlowTime("u", 1000, 0.01f), unpaved1000, 3e-8);
+  EXPECT_NEAR(shallowFlowTime("P", 1000, 0.01f), paved1000, 3e-8);
+  EXPECT_NEAR(shallowFlowTime("p", 1000, 0.01f), paved1000, 3e-8);
+  EXPECT_NEAR(channelFlowTime(1000, 0.005f, 0.05f, 10, 8, 0), channel1000, 1e-8);
   EXPECT_NEAR(1000 / (channelFlowTime(1000, 0.005f, 0.05f, 10, 8, 0) * 3600.0), 2.445, 5e-4)
       << "velocity, ft/s";
   EXPECT_NEAR(channelFlowTime(1000, 0, 0, 0, 0, 3), velocity3, 1e-6);
