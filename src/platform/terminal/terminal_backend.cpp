@@ -209,6 +209,11 @@ class TerminalBackend : public Backend {
 
 TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char* terminalType) {
   if (backendAlive) throw std::runtime_error("a terminal is already in use");
+  // Without a terminal on both sides no key could ever arrive: say so instead of waiting.
+  if (!isatty(fileno(input)) || !isatty(fileno(output))) {
+    throw std::runtime_error(
+        "standard input and output must be a terminal (--headless --keys FILE runs without one)");
+  }
   std::setlocale(LC_ALL, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   if (!utf8_ && environmentWantsUtf8() && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {
