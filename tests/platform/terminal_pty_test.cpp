@@ -317,6 +317,30 @@ TEST(TerminalPty, SmallTerminalShowsANoticeUntilEnlarged) {
   EXPECT_NE(form, std::string::npos);
 }
 
+// Keys other than Ctrl-C are held back while the notice shows, so Ctrl-C is the way out
+// of a terminal that cannot grow (the Linux console).
+TEST(TerminalPty, CtrlCEndsTheProgramWhileTheNoticeShows) {
+  const PtyRun run = runOnPty(
+      [](int reportFd) {
+        auto terminal = makeTerminalBackend();
+        if (write(reportFd, "ready ", 6) < 0) return 91;
+        std::string got;
+        try {
+          got = std::to_string(terminal->readKey(10000));
+        } catch (const ProgramExit& exit) {
+          got = "exit " + std::to_string(exit.status);
+        }
+        if (write(reportFd, got.data(), got.size()) < 0) return 91;
+        return 0;
+      },
+      {.rows = 24, .columns = 80, .onReady = [](pid_t, int master) {
+         if (write(master, "\x1b\x03", 2) < 0) ADD_FAILURE() << "cannot type";
+       }});
+  ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+  EXPECT_EQ(run.report, "ready exit 130");
+  EXPECT_NE(run.output.find("press Ctrl-C to end the program"), std::string::npos);
+}
+
 // Parameters of every SGR sequence (ESC [ ... m) in the output.
 std::vector<int> sgrParameters(const std::string& output) {
   std::vector<int> parameters;

@@ -362,7 +362,7 @@ void TerminalBackend::drawNotice() {
   const std::string text[] = {
       "QW-40 needs a terminal of at least 80 columns and 25 rows.",
       "This one has " + std::to_string(COLS) + " columns and " + std::to_string(LINES) + " rows.",
-      "Please enlarge the window.",
+      "Please enlarge the window, or press Ctrl-C to end the program.",
   };
   std::vector<std::string> lines;
   for (const std::string& paragraph : text) wrapText(paragraph, std::max(COLS, 1), lines);
