@@ -209,11 +209,6 @@ class TerminalBackend : public Backend {
 
 TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char* terminalType) {
   if (backendAlive) throw std::runtime_error("a terminal is already in use");
-  // Without a terminal on both sides no key could ever arrive: say so instead of waiting.
-  if (!isatty(fileno(input)) || !isatty(fileno(output))) {
-    throw std::runtime_error(
-        "standard input and output must be a terminal (--headless --keys FILE runs without one)");
-  }
   std::setlocale(LC_ALL, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   if (!utf8_ && environmentWantsUtf8() && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {
@@ -452,5 +447,10 @@ std::unique_ptr<Backend> makeTerminalBackendOn(std::FILE* output, std::FILE* inp
 }
 
 std::unique_ptr<Backend> makeTerminalBackend() {
+  // Without a terminal on both sides no key could ever arrive: say so instead of waiting.
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw std::runtime_error(
+        "standard input and output must be a terminal (--headless --keys FILE runs without one)");
+  }
   return makeTerminalBackendOn(stdout, stdin, nullptr);
 }
