@@ -317,6 +317,28 @@ TEST(TerminalPty, SmallTerminalShowsANoticeUntilEnlarged) {
   EXPECT_NE(form, std::string::npos);
 }
 
+TEST(TerminalPty, TerminalThatCannotPlaceTheCursorIsRefused) {
+  const PtyRun run = runOnPty([](int reportFd) {
+    setenv("TERM", "dumb", 1);
+    termios before{}, after{};
+    tcgetattr(STDIN_FILENO, &before);
+    std::string got = "started";
+    try {
+      auto terminal = makeTerminalBackend();
+    } catch (const std::exception& failure) {
+      got = failure.what();
+    }
+    tcgetattr(STDIN_FILENO, &after);
+    if (!sameModes(before, after)) got += " (modes changed)";
+    if (write(reportFd, got.data(), got.size()) < 0) return 91;
+    return 0;
+  });
+  ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+  EXPECT_EQ(run.report,
+            "the terminal of type dumb cannot place the cursor; a full-screen "
+            "terminal is needed");
+}
+
 // Keys other than Ctrl-C are held back while the notice shows, so Ctrl-C is the way out
 // of a terminal that cannot grow (the Linux console).
 TEST(TerminalPty, CtrlCEndsTheProgramWhileTheNoticeShows) {

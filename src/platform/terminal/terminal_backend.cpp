@@ -237,6 +237,15 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
     throw std::runtime_error(std::string("cannot use the terminal of type ") +
                              (type != nullptr ? type : "(none)"));
   }
+  // A terminal that cannot place the cursor (TERM=dumb) would show every screen as
+  // a stream of lines.
+  const char* cursorAddress = tigetstr(const_cast<char*>("cup"));
+  if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(screen_);
+    throw std::runtime_error(std::string("the terminal of type ") + (type != nullptr ? type : "") +
+                             " cannot place the cursor; a full-screen terminal is needed");
+  }
   backendAlive = true;
   raw();
   noecho();
