@@ -432,4 +432,29 @@ TEST(TerminalPty, BoxesAndColoursFallBack) {
   }
 }
 
+// The program itself on the bundled data: Ctrl-C ends it with status 130 and, once the
+// terminal is restored, nothing more is written to it.
+TEST(TerminalPty, CtrlCEndsTheProgramAndLeavesTheTerminalClean) {
+  bool typed = false;
+  const PtyRun run = runOnPty(
+      [](int) {
+        if (chdir(QW40_SOURCE_DATA_DIR) != 0) return 126;
+        execl(QW40_BINARY, "qw40", static_cast<char*>(nullptr));
+        return 127;
+      },
+      {.onProgress = [&](int master, const PtyRun& soFar) {
+        if (!typed && soFar.output.find("QW-40") != std::string::npos) {
+          if (write(master, "\x03", 1) < 0) ADD_FAILURE() << "cannot type";
+          typed = true;
+        }
+      }});
+  ASSERT_TRUE(typed) << run.output;
+  ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+  EXPECT_EQ(WEXITSTATUS(run.status), 130);
+  ASSERT_TRUE(leftAlternateScreen(run.output));
+  const std::string after = run.output.substr(run.output.rfind("\x1b[?1049l"));
+  EXPECT_EQ(after.find("QW-40"), std::string::npos) << after;
+  EXPECT_FALSE(hasNonAscii(after)) << after;
+}
+
 }  // namespace
