@@ -97,6 +97,7 @@ BinaryRun runBinary(const std::vector<std::string>& args, const TempDrive& scrat
     ::dup2(out, 1);
     ::dup2(err, 2);
     if (::chdir(scratch.path().c_str()) != 0) ::_exit(126);
+    ::alarm(30);  // kept across exec: a program that waits forever ends as status 142
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
@@ -130,6 +131,19 @@ TEST(CommandLineBinary, BadCommandLinesGiveOneUsageLineAndStatus2) {
   BinaryRun help = runBinary({"--help"}, scratch);
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+// Standard input from /dev/null and output to a file: no key can arrive, so the terminal
+// program must refuse at once rather than wait.
+TEST(CommandLineBinary, WithoutATerminalTheProgramSaysSoAndEnds) {
+  TempDrive scratch;
+  for (const auto& args : std::vector<std::vector<std::string>>{{}, {"--drive", "E=."}}) {
+    BinaryRun run = runBinary(args, scratch);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(lineCount(run.err), 1) << run.err;
+    EXPECT_NE(run.err.find("must be a terminal"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
 }
 
 // The session runs in a scratch working directory holding a valid configuration file, and

@@ -317,6 +317,52 @@ TEST(TerminalPty, SmallTerminalShowsANoticeUntilEnlarged) {
   EXPECT_NE(form, std::string::npos);
 }
 
+TEST(TerminalPty, TerminalThatCannotPlaceTheCursorIsRefused) {
+  const PtyRun run = runOnPty([](int reportFd) {
+    setenv("TERM", "dumb", 1);
+    termios before{}, after{};
+    tcgetattr(STDIN_FILENO, &before);
+    std::string got = "started";
+    try {
+      auto terminal = makeTerminalBackend();
+    } catch (const std::exception& failure) {
+      got = failure.what();
+    }
+    tcgetattr(STDIN_FILENO, &after);
+    if (!sameModes(before, after)) got += " (modes changed)";
+    if (write(reportFd, got.data(), got.size()) < 0) return 91;
+    return 0;
+  });
+  ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+  EXPECT_EQ(run.report,
+            "the terminal of type dumb cannot place the cursor; a full-screen "
+            "terminal is needed");
+}
+
+// Keys other than Ctrl-C are held back while the notice shows, so Ctrl-C is the way out
+// of a terminal that cannot grow (the Linux console).
+TEST(TerminalPty, CtrlCEndsTheProgramWhileTheNoticeShows) {
+  const PtyRun run = runOnPty(
+      [](int reportFd) {
+        auto terminal = makeTerminalBackend();
+        if (write(reportFd, "ready ", 6) < 0) return 91;
+        std::string got;
+        try {
+          got = std::to_string(terminal->readKey(10000));
+        } catch (const ProgramExit& exit) {
+          got = "exit " + std::to_string(exit.status);
+        }
+        if (write(reportFd, got.data(), got.size()) < 0) return 91;
+        return 0;
+      },
+      {.rows = 24, .columns = 80, .onReady = [](pid_t, int master) {
+         if (write(master, "\x1b\x03", 2) < 0) ADD_FAILURE() << "cannot type";
+       }});
+  ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+  EXPECT_EQ(run.report, "ready exit 130");
+  EXPECT_NE(run.output.find("press Ctrl-C to end the program"), std::string::npos);
+}
+
 // Parameters of every SGR sequence (ESC [ ... m) in the output.
 std::vector<int> sgrParameters(const std::string& output) {
   std::vector<int> parameters;
@@ -384,6 +430,31 @@ TEST(TerminalPty, BoxesAndColoursFallBack) {
       EXPECT_NE(std::find(parameters.begin(), parameters.end(), 1), parameters.end());
     }
   }
+}
+
+// The program itself on the bundled data: Ctrl-C ends it with status 130 and, once the
+// terminal is restored, nothing more is written to it.
+TEST(TerminalPty, CtrlCEndsTheProgramAndLeavesTheTerminalClean) {
+  bool typed = false;
+  const PtyRun run = runOnPty(
+      [](int) {
+        if (chdir(QW40_SOURCE_DATA_DIR) != 0) return 126;
+        execl(QW40_BINARY, "qw40", static_cast<char*>(nullptr));
+        return 127;
+      },
+      {.onProgress = [&](int master, const PtyRun& soFar) {
+        if (!typed && soFar.output.find("QW-40") != std::string::npos) {
+          if (write(master, "\x03", 1) < 0) ADD_FAILURE() << "cannot type";
+          typed = true;
+        }
+      }});
+  ASSERT_TRUE(typed) << run.output;
+  ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+  EXPECT_EQ(WEXITSTATUS(run.status), 130);
+  ASSERT_TRUE(leftAlternateScreen(run.output));
+  const std::string after = run.output.substr(run.output.rfind("\x1b[?1049l"));
+  EXPECT_EQ(after.find("QW-40"), std::string::npos) << after;
+  EXPECT_FALSE(hasNonAscii(after)) << after;
 }
 
 }  // namespace

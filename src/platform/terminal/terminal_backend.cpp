@@ -237,6 +237,15 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
     throw std::runtime_error(std::string("cannot use the terminal of type ") +
                              (type != nullptr ? type : "(none)"));
   }
+  // A terminal that cannot place the cursor (TERM=dumb) would show every screen as
+  // a stream of lines.
+  const char* cursorAddress = tigetstr(const_cast<char*>("cup"));
+  if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(screen_);
+    throw std::runtime_error(std::string("the terminal of type ") + (type != nullptr ? type : "") +
+                             " cannot place the cursor; a full-screen terminal is needed");
+  }
   backendAlive = true;
   raw();
   noecho();
@@ -357,7 +366,7 @@ void TerminalBackend::drawNotice() {
   const std::string text[] = {
       "QW-40 needs a terminal of at least 80 columns and 25 rows.",
       "This one has " + std::to_string(COLS) + " columns and " + std::to_string(LINES) + " rows.",
-      "Please enlarge the window.",
+      "Please enlarge the window, or press Ctrl-C to end the program.",
   };
   std::vector<std::string> lines;
   for (const std::string& paragraph : text) wrapText(paragraph, std::max(COLS, 1), lines);
@@ -447,5 +456,10 @@ std::unique_ptr<Backend> makeTerminalBackendOn(std::FILE* output, std::FILE* inp
 }
 
 std::unique_ptr<Backend> makeTerminalBackend() {
+  // Without a terminal on both sides no key could ever arrive: say so instead of waiting.
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw std::runtime_error(
+        "standard input and output must be a terminal (--headless --keys FILE runs without one)");
+  }
   return makeTerminalBackendOn(stdout, stdin, nullptr);
 }
