@@ -73,7 +73,7 @@ int runTerminalMain() {
     return 1;
   }
   setBackend(nullptr);
-  if (status != 0) printFinalScreen();
+  if (status != 0 && status != interruptedStatus) printFinalScreen();
   return status;
 }
 

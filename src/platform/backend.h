@@ -21,6 +21,9 @@ struct ClockTime {
 /// Thrown when a headless key script has no more keys; ends the session cleanly.
 struct ScriptEnded {};
 
+/// Exit status of a program ended by Ctrl-C, as a shell reports an interrupt.
+constexpr int interruptedStatus = 130;
+
 /// Thrown by endProgram(); main() catches it, restores the terminal and exits.
 struct ProgramExit {
   int status = 0;

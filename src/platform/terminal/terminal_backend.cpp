@@ -402,7 +402,7 @@ int TerminalBackend::readKey(int timeoutMs) {
   for (;;) {
     for (int key = takeKey(decoder_); key != keyNone; key = takeKey(decoder_)) {
       // Ctrl-C arrives as a byte in raw mode; it ends the program like an interrupt.
-      if (key == 3) throw ProgramExit{130};
+      if (key == 3) throw ProgramExit{interruptedStatus};
       // Keys typed while the screen cannot be shown would act unseen.
       if (!tooSmall_) return key;
     }
