@@ -41,13 +41,22 @@ void showPage(int page) {
   paintGraphicPage(page, form.table, form.values, run.table.userRainType);
 }
 
-// Puts the cursor on field of the page now shown, with the text it holds.
+int helpTopic(const FieldForm&, int field) {
+  if (field <= 6) return 34;
+  if (field <= tcField) return 35;
+  if (field <= firstParkField) return 36;
+  return 37;
+}
+
+// Puts the cursor on field of the page now shown, with the text it holds and
+// the help page of its group.
 void placeCursor(int field) {
   FieldForm& form = run.form;
   form.field = field;
   form.position = 1;
   form.insertMode = false;
   form.buffer = form.values[field];
+  form.helpPage = helpTopic(form, field);
 }
 
 void pondWarning(const std::string& text) {
@@ -99,13 +108,6 @@ void fieldHandler(FieldForm& form, int field, std::string& text, int& newField, 
   redrawOtherFields(field);
   if (outcome.nextField != 0) newField = outcome.nextField;
   if (outcome.pondWarning) pondWarning(outcome.message);
-}
-
-int helpTopic(const FieldForm&, int field) {
-  if (field <= 6) return 34;
-  if (field <= tcField) return 35;
-  if (field <= firstParkField) return 36;
-  return 37;
 }
 
 int parkMessage(const FieldForm&, int field) { return field == firstParkField ? 4 : 5; }

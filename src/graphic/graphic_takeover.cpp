@@ -14,6 +14,7 @@ constexpr float acresPerSqMi = 640;
 
 TakeOverOutcome takeOverCurveNumberValues() {
   TakeOverOutcome outcome;
+  const float areaBefore = shared.graphicArea;
   const bool areaTaken = graphicMark(areaMark) == '*';
   if (areaTaken) {
     if (shared.areaUnits == 1) {
@@ -40,8 +41,10 @@ TakeOverOutcome takeOverCurveNumberValues() {
     }
   }
   // A pond area or percentage typed for the old area must not be read against
-  // the new one.
-  if (areaTaken) outcome.pondWarning = alignPondsWithArea();
+  // the new one. Without an area (refused, or land use in percent) there is
+  // nothing to measure them against: they stay for the next area typed.
+  if (areaTaken && shared.graphicArea != 0 && shared.graphicArea != areaBefore)
+    outcome.pondWarning = alignPondsWithArea();
   return outcome;
 }
 

@@ -15,8 +15,8 @@ struct TakeOverOutcome {
 /// Takes area and CN of slot 1 when marked: the area by `areaUnits` (1 acres, 2
 /// square miles held as acres, 3 percent: no area, mark cleared), refused at
 /// 10000 or more in its unit (" Acreage returned from RCN to large, value
-/// ignored ", area 0, mark cleared). The pond entries follow a taken area
-/// (alignPondsWithArea).
+/// ignored ", area 0, mark cleared). The pond entries follow a taken area that
+/// differs from the one held (alignPondsWithArea); with no area they are kept.
 TakeOverOutcome takeOverCurveNumberValues();
 
 /// Takes the Tc of slot 1 when marked; above 10 hours it is refused with

@@ -234,6 +234,8 @@ TEST(GraphicProcedure, HelpPageByFieldGroup) {
       {toArea + repeated("{Tab}", 4), 2, 18, ">>>>> HELP for Adjustment Parameter Data <<<<<"},
       {toArea + "{End}", 2, 18, ">>>>> HELP for Adjustment Parameter Data <<<<<"},
       {"{PgDn}{PgDn}{End}", 2, 19, ">>>>> HELP for Rainfall-Frequency Data <<<<<"},
+      // A compute from screen 1 puts the cursor back among the storms.
+      {workedExample + "{PgUp}{F7}", 2, 19, ">>>>> HELP for Rainfall-Frequency Data <<<<<"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -243,9 +245,9 @@ TEST(GraphicProcedure, HelpPageByFieldGroup) {
     const std::string text = c.text;
     EXPECT_EQ(screenTextAt(run.snapshots.back(), c.row, c.column, static_cast<int>(text.size())),
               text);
-    // Back on the screen help was called from.
+    // Back on the screen help was called from (row 5 differs on all three).
     const ScreenBuffer& before = run.snapshots[run.snapshots.size() - 2];
-    EXPECT_EQ(screenTextAt(run.lastScreen, 9, 1, 80), screenTextAt(before, 9, 1, 80));
+    EXPECT_EQ(screenTextAt(run.lastScreen, 5, 1, 80), screenTextAt(before, 5, 1, 80));
   }
 }
 

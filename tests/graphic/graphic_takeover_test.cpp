@@ -99,6 +99,13 @@ TEST(GraphicTakeOver, PondEntriesFollowATakenArea) {
       {"acres kept", 1, 2.5f, 5, 1000, 1, 2.5f, 0.25f, false},
       {"percent kept", 3, 5, 10, 200, 3, 20, 10, true},
       {"ponds larger than the new area", 1, 40, 80, 30, 0, 0, 0, false},
+      // The same area taken again on the next entry changes nothing and warns
+      // of nothing.
+      {"same area again", 3, 5, 10, 50, 3, 5, 10, false},
+      // A refused area leaves no area to measure the ponds against: they stay
+      // for the next area typed, and the refusal is not hidden by a warning.
+      {"area refused, acres kept", 1, 2.5f, 5, 10000, 1, 2.5f, 5, false},
+      {"area refused, percent kept", 3, 5, 10, 10000, 3, 5, 10, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
