@@ -1,8 +1,8 @@
 #include "graphic/graphic_fields.h"
 
-#include <cctype>
 #include <cmath>
 
+#include "platform/text_case.h"
 #include "screen/number_text.h"
 #include "shell/shared_data.h"
 
@@ -17,11 +17,6 @@ constexpr float acresPerSqMi = 640;
 constexpr int areaMark = 1;
 constexpr int cnMark = 2;
 constexpr int tcMark = 3;
-
-std::string upperCased(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 GraphicFieldOutcome refusal(std::string message) {
   GraphicFieldOutcome outcome;

@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/dos_files.h"
 #include "platform/printer.h"
+#include "platform/text_case.h"
 
 const char* const usageLine =
     "usage: qw40 [--headless] [--keys FILE] [--screens FILE] [--drive X=DIR]... "
@@ -111,7 +112,7 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
       }
       // An absolute path keeps the drive where it is should the working directory change.
       char absolute[4096];
-      const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+      const char letter = upperCasedLetter(value[0]);
       line.drives.emplace_back(letter,
                                ::realpath(directory.c_str(), absolute) ? absolute : directory);
     } else if (option == "--printer") {

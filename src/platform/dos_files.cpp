@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/errors.h"
+#include "platform/text_case.h"
 
 namespace {
 
@@ -71,16 +72,8 @@ bool isDirectory(const std::string& path) {
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
+    if (upperCasedLetter(a[i]) != upperCasedLetter(b[i])) return false;
   return true;
-}
-
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return result;
 }
 
 // The entry of directory that answers name: the exact name when it exists,
@@ -124,7 +117,7 @@ int parseDosName(std::string_view dosName, bool allowWildcardsInLast, DosPath& r
   char letter = 'C';
   if (dosName.size() >= 2 && dosName[1] == ':' &&
       std::isalpha(static_cast<unsigned char>(dosName[0]))) {
-    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(dosName[0])));
+    letter = upperCasedLetter(dosName[0]);
     dosName.remove_prefix(2);
   }
   auto& drives = driveMap();
@@ -335,7 +328,7 @@ bool dosMatch(std::string_view pattern, std::string_view name) {
 void mapDrive(char letter, const std::string& hostDirectory) {
   Drive drive;
   drive.root = hostDirectory;
-  driveMap()[static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))] = drive;
+  driveMap()[upperCasedLetter(letter)] = drive;
 }
 
 void resetDrives(const std::string& dataDirectory) {
@@ -528,7 +521,7 @@ int listMatching(std::string_view dosPattern, std::vector<std::string>& names) {
     if (name == "." || name == ".." || !dosMatch(pattern, name)) continue;
     struct stat st;
     if (::stat(joinHost(directory, {name}).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    names.push_back(upper(name));
+    names.push_back(upperCased(name));
   }
   ::closedir(dir);
   std::sort(names.begin(), names.end());
@@ -538,7 +531,7 @@ int listMatching(std::string_view dosPattern, std::vector<std::string>& names) {
 int currentDirectory(char drive, std::string& directory) {
   directory.clear();
   auto& drives = driveMap();
-  auto it = drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(drive))));
+  auto it = drives.find(upperCasedLetter(drive));
   if (it == drives.end()) return errDiskNotReady;
   const std::vector<std::string> parts =
       it->second.followsWorkingDirectory ? workingDirectoryParts() : it->second.current;

@@ -1,8 +1,7 @@
-#include <cctype>
-
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "platform/text_case.h"
 #include "screen/help.h"
 #include "screen/messages.h"
 #include "shell/shared_data.h"
@@ -89,7 +88,7 @@ std::string waitKeyUpper(int mode) {
     std::string text;
     if (key > 0) {
       text = std::string(1, static_cast<char>(key));
-      if (key < 128) text[0] = static_cast<char>(std::toupper(key));
+      if (key < 128) text[0] = upperCasedLetter(text[0]);
     } else {
       // An extended key reads as a NUL followed by its scan code.
       text = std::string(1, '\0') + static_cast<char>(-key);

@@ -1,17 +1,11 @@
-#include <cctype>
-
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "platform/text_case.h"
 #include "screen/messages.h"
 #include "shell/shared_data.h"
 
 namespace {
-
-std::string upperCased(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // The prompt's area: the text in hi, then (while typing) a blinking "_", then
 // blanks up to one column past the length, so that erased characters vanish.
@@ -54,7 +48,7 @@ std::string readPromptLine(std::string_view allowed, int row, int column, int le
       text.clear();
       done = true;
     } else if (key > 0 && key < 256 &&
-               allowed.find(static_cast<char>(std::toupper(key))) != std::string_view::npos) {
+               allowed.find(upperCasedLetter(static_cast<char>(key))) != std::string_view::npos) {
       if (static_cast<int>(text.size()) < length) {
         text += static_cast<char>(key);
         if (length == 1) {

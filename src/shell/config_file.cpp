@@ -1,12 +1,12 @@
 #include "shell/config_file.h"
 
-#include <cctype>
 #include <string_view>
 
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "platform/errors.h"
+#include "platform/text_case.h"
 #include "screen/messages.h"
 #include "screen/number_text.h"
 #include "shell/shared_data.h"
@@ -63,7 +63,7 @@ void readDevices(const std::string& value, const std::string& fileName) {
   if (value.empty()) configurationError(fileName, "invalid");
   const std::size_t count = value.size() < 6 ? value.size() : 6;
   for (std::size_t k = 1; k <= count; ++k) {
-    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(value[k - 1])));
+    const char letter = upperCasedLetter(value[k - 1]);
     if (letter < 'A' || letter > 'Z') configurationError(fileName, "invalid");
     shared.driveList[k] = std::string(1, letter) + ":";
   }

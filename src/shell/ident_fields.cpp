@@ -1,11 +1,10 @@
 #include "shell/ident_fields.h"
 
-#include <cctype>
-
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "platform/errors.h"
+#include "platform/text_case.h"
 #include "screen/messages.h"
 #include "screen/number_text.h"
 #include "shell/shared_data.h"
@@ -15,11 +14,6 @@ namespace {
 constexpr int dateField = 2;
 constexpr int countyField = 4;
 constexpr int stateField = 5;
-
-std::string upperCased(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // The value of characters first..first+count-1 (1-based) of text, as a whole number.
 int partValue(const std::string& text, std::size_t first, std::size_t count) {

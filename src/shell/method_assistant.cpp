@@ -1,10 +1,10 @@
 #include "shell/method_assistant.h"
 
-#include <cctype>
 #include <string>
 
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "platform/text_case.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
 #include "shell/main_menu.h"
@@ -23,10 +23,8 @@ void printAt(int row, int column, const char* text) {
 // Enter before a letter.
 std::string askYesNo(int row, int column) {
   int endKey = 0;
-  std::string answer = readPromptLine("YN", row, column, 1, shared.colorNormalFg, shared.colorBg,
-                                      shared.colorHighlightFg, "", endKey);
-  for (char& c : answer) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return answer;
+  return upperCased(readPromptLine("YN", row, column, 1, shared.colorNormalFg, shared.colorBg,
+                                   shared.colorHighlightFg, "", endKey));
 }
 
 }  // namespace

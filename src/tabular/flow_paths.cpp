@@ -1,13 +1,8 @@
 #include "tabular/flow_paths.h"
 
-namespace {
+#include "platform/text_case.h"
 
-std::string upperCased(std::string_view text) {
-  std::string result(text);
-  for (char& c : result)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return result;
-}
+namespace {
 
 // First subarea 1..count whose name matches wanted (already upper-cased); 0 for none.
 // An empty name marks the outlet and matches nothing.

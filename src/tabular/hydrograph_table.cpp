@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/errors.h"
+#include "platform/text_case.h"
 #include "screen/number_text.h"
 #include "shell/shared_data.h"
 
@@ -13,13 +14,6 @@ std::string tabUserType = "    ";
 namespace {
 
 constexpr int headerRecords = 5;
-
-std::string upperCased(std::string_view text) {
-  std::string result(text);
-  for (char& c : result)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return result;
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 

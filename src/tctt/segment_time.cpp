@@ -1,9 +1,9 @@
 #include "tctt/segment_time.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 
+#include "platform/text_case.h"
 #include "screen/number_text.h"
 #include "shell/shared_data.h"
 
@@ -53,9 +53,7 @@ int channelSlot(int k) {
 }
 
 float sheetFlowTime(std::string_view code, float length, float slope, float rain2yr) {
-  std::string upper(code);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  int i = codePosition(upper, "ABCDEFGHIJ");
+  int i = codePosition(upperCased(code), "ABCDEFGHIJ");
   if (i == 0 || missing(rain2yr) || missing(length) || missing(slope)) return 0;
   float nl = sheetFlowN[static_cast<std::size_t>(i)] * length;
   double t = std::pow(widened(nl), widened(sheetLengthExponent)) /
