@@ -1,14 +1,12 @@
 #include "platform/command_line.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "support/binary_run.h"
 #include "support/temp_drive.h"
 
 namespace {
@@ -72,42 +70,6 @@ TEST(CommandLine, RefusesBadCommandLines) {
     else
       EXPECT_NE(error, "");
   }
-}
-
-struct BinaryRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs the built program with args in the scratch directory, standard input from /dev/null.
-BinaryRun runBinary(const std::vector<std::string>& args, const TempDrive& scratch) {
-  const std::string outPath = scratch.path() + "/stdout", errPath = scratch.path() + "/stderr";
-  std::vector<std::string> all{QW40_BINARY};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int in = ::open("/dev/null", O_RDONLY);
-    const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(in, 0);
-    ::dup2(out, 1);
-    ::dup2(err, 2);
-    if (::chdir(scratch.path().c_str()) != 0) ::_exit(126);
-    ::alarm(30);  // kept across exec: a program that waits forever ends as status 142
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  BinaryRun run;
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = scratch.read("stdout");
-  run.err = scratch.read("stderr");
-  return run;
 }
 
 long lineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }

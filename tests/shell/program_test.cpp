@@ -1,14 +1,12 @@
 #include "shell/program.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "shell/shell_session.h"
+#include "support/binary_run.h"
 
 namespace {
 
@@ -65,39 +63,6 @@ TEST(Program, CountyTypedOnAMethodScreenFillsTheStorms) {
   EXPECT_EQ(shared.stormRain[1], "3.2");
   EXPECT_EQ(shared.rain2yrDefault, "3.2");
   EXPECT_EQ(messageLine(run.lastScreen), "");
-}
-
-struct BinaryRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs the built program headless in directory, standard input from /dev/null.
-BinaryRun runBinary(const std::vector<std::string>& args, const TempDrive& directory) {
-  const std::string outPath = directory.path() + "/stdout";
-  const std::string errPath = directory.path() + "/stderr";
-  std::vector<std::string> all{QW40_BINARY};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(::open("/dev/null", O_RDONLY), 0);
-    ::dup2(::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
-    ::dup2(::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
-    if (::chdir(directory.path().c_str()) != 0) ::_exit(126);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  BinaryRun run;
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = directory.read("stdout");
-  run.err = directory.read("stderr");
-  return run;
 }
 
 // The text of snapshot n (1-based) of a screens file: the 25 lines before "--- key n: ".
