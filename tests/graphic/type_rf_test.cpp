@@ -6,6 +6,7 @@
 
 #include "graphic/unit_peak.h"
 #include "shell/shared_data.h"
+#include "support/drive_list.h"
 #include "support/temp_drive.h"
 
 namespace {
@@ -17,9 +18,7 @@ class TypeRfFile : public testing::Test {
  protected:
   void SetUp() override {
     shared = SharedProjectData{};
-    shared.driveList[1] = "Q:";
-    shared.driveList[2] = "R:";
-    shared.driveCount = 2;
+    useDriveList("QR");
   }
   void TearDown() override { shared = SharedProjectData{}; }
   void expectStandardTypesIntact() {

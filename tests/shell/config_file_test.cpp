@@ -11,6 +11,7 @@
 #include "platform/headless_backend.h"
 #include "platform/screen_text.h"
 #include "shell/shared_data.h"
+#include "support/drive_list.h"
 #include "support/temp_drive.h"
 
 namespace {
@@ -32,12 +33,7 @@ struct ConfigSession {
     setBackend(std::move(backend));
     setCommandTail("E:TEST.CFG");
     shared = SharedProjectData{};
-    shared.driveList[1] = "C:";
-    shared.driveList[2] = "D:";
-    shared.driveList[3] = "E:";
-    shared.driveList[4] = "A:";
-    shared.driveList[5] = "B:";
-    shared.driveCount = 5;
+    useDriveList("CDEAB");
   }
   ~ConfigSession() {
     setCommandTail("");

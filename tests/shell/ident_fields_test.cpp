@@ -5,6 +5,7 @@
 #include "platform/backend.h"
 #include "screen/screen_session.h"
 #include "shell/shared_data.h"
+#include "support/drive_list.h"
 #include "support/temp_drive.h"
 
 namespace {
@@ -30,10 +31,7 @@ struct IdentSession : ScreenSession {
   IdentSession() : ScreenSession("") {
     const int16_t days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (int m = 1; m <= 12; ++m) shared.daysInMonth[m] = days[m - 1];
-    shared.driveList[1] = "F:";
-    shared.driveList[2] = "E:";
-    shared.driveList[3] = "G:";
-    shared.driveCount = 3;
+    useDriveList("FEG");
   }
   // The field handler as the editor calls it; returns the cursor target.
   std::pair<int, int> enter(int field, const std::string& text) {

@@ -7,6 +7,7 @@
 #include "graphic/runoff.h"
 #include "screen/number_text.h"
 #include "shell/shared_data.h"
+#include "support/drive_list.h"
 #include "support/temp_drive.h"
 
 namespace {
@@ -17,8 +18,7 @@ class StorageCompute : public testing::Test {
  protected:
   void SetUp() override {
     shared = SharedProjectData{};
-    shared.driveList[1] = "Q:";
-    shared.driveCount = 1;
+    useDriveList("Q");
     loadStorageCoefficients(table);
     // The worked watershed: type II, 100 cfs in, 2.45 inches of runoff on 640 acres.
     shared.storageTypeIndex = 3;

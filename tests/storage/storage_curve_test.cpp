@@ -8,6 +8,7 @@
 
 #include "platform/errors.h"
 #include "shell/shared_data.h"
+#include "support/drive_list.h"
 #include "support/temp_drive.h"
 
 namespace {
@@ -18,9 +19,7 @@ class StorageCurveTable : public testing::Test {
  protected:
   void SetUp() override {
     shared = SharedProjectData{};
-    shared.driveList[1] = "Q:";
-    shared.driveList[2] = "R:";
-    shared.driveCount = 2;
+    useDriveList("QR");
     loadStorageCoefficients(table);
   }
   void TearDown() override { shared = SharedProjectData{}; }

@@ -8,6 +8,7 @@
 
 #include "graphic/runoff.h"
 #include "shell/shared_data.h"
+#include "support/drive_list.h"
 #include "tabular/table_file_fixture.h"
 
 namespace {
@@ -34,8 +35,7 @@ class CompositeTest : public testing::Test {
  protected:
   void SetUp() override {
     shared = SharedProjectData{};
-    shared.driveList[1] = "T:";
-    shared.driveCount = 1;
+    useDriveList("T");
     shared.computedMarks = std::string(44, ' ');
     shared.tabRainType = "II";
     tabUserType = "    ";

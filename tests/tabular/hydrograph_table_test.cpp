@@ -7,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "shell/shared_data.h"
+#include "support/drive_list.h"
 #include "tabular/table_file_fixture.h"
 
 namespace {
@@ -18,9 +19,7 @@ class HydrographTableTest : public testing::Test {
  protected:
   void SetUp() override {
     shared = SharedProjectData{};
-    shared.driveList[1] = "T:";
-    shared.driveList[2] = "U:";
-    shared.driveCount = 2;
+    useDriveList("TU");
     tabUserType = "    ";
     closeHydrographTable();
     hydrographTable.grids = TableGrids{};
