@@ -11,6 +11,7 @@
 #include "screen/painter.h"
 #include "shell/shared_data.h"
 #include "support/headless_session.h"
+#include "support/test_colours.h"
 
 namespace {
 
@@ -31,40 +32,18 @@ void runDialogHelpOverLetters() {
   showDialogHelp(dialogOperation);
 }
 
-constexpr int normalFg = 7, background = 0, keyFg = 12, messageFg = 15, messageBg = 1;
-
-std::string rowText(const ScreenBuffer& screen, int row, int from, int count) {
-  std::string text;
-  for (int c = from; c < from + count; ++c)
-    text += static_cast<char>(screen.cells[row - 1][c - 1].character);
-  return text;
-}
-
-std::string rowText(int row, int from, int count) {
-  return rowText(consoleBuffer(), row, from, count);
-}
+using namespace testColours;
 
 const std::string noMoreHelp = " No additional help available ";
 
 class Help : public ::testing::Test {
  protected:
   void SetUp() override {
-    shared.colorNormalFg = normalFg;
-    shared.colorBg = background;
-    shared.colorHighlightFg = 14;
-    shared.colorKeyFg = keyFg;
-    shared.colorMessageFg = messageFg;
-    shared.colorMessageBg = messageBg;
-    shared.methodTitle = {"",
-                          "HELP TO SELECT METHOD",
-                          "RUNOFF CURVE NUMBER COMPUTATION",
-                          "TIME OF CONCENTRATION AND TRAVEL TIME",
-                          "GRAPHICAL PEAK DISCHARGE METHOD",
-                          "TABULAR HYDROGRAPH METHOD",
-                          "STORAGE VOLUME FOR DETENTION BASINS"};
-    shared.versionText = "Version 2.00";
+    useTestColours();
+    useMethodTitles();
     shared.currentMethod = 3;
-    shared.message = "2";
+    // Assigned as a std::string: GCC 12 warns falsely (-Wrestrict) on a one-letter literal here.
+    shared.message = std::string("2");
   }
 
   HeadlessRun help(int page, std::string_view context, std::string_view keys) {
@@ -125,7 +104,7 @@ TEST_F(Help, PagingStopsAtTheLimitsOfTheStartRange) {
     EXPECT_EQ(shared.message, "2");
     int shown = 0;
     for (const ScreenBuffer& screen : run.snapshots)
-      shown += rowText(screen, 24, 2, static_cast<int>(noMoreHelp.size())) == noMoreHelp;
+      shown += screenTextAt(screen, 24, 2, static_cast<int>(noMoreHelp.size())) == noMoreHelp;
     if (c.limitMessages == 0) {
       EXPECT_EQ(shown, 0);
     } else {
@@ -133,16 +112,16 @@ TEST_F(Help, PagingStopsAtTheLimitsOfTheStartRange) {
     }
     EXPECT_EQ(run.toneCount, c.limitMessages);
     if (c.row != 0) {
-      EXPECT_EQ(rowText(c.row, c.column, static_cast<int>(c.text.size())), c.text);
+      EXPECT_EQ(screenTextAt(c.row, c.column, static_cast<int>(c.text.size())), c.text);
     }
   }
 }
 
 TEST_F(Help, GeneralPagesCarryTheMenuHelpHeadingAndTheKeyLine) {
   help(4, "", "{Esc}");
-  EXPECT_EQ(rowText(1, 1, 80),
+  EXPECT_EQ(screenTextAt(1, 1, 80),
             std::string(29, ' ') + "QW-40 MAIN MENU HELP" + std::string(19, ' ') + "Version 2.00");
-  EXPECT_EQ(rowText(25, 1, 80),
+  EXPECT_EQ(screenTextAt(25, 1, 80),
             " Esc-exit help     PgUp-go to prior help screen     PgDn-go to next help screen ");
   for (int column : {2, 20, 53})
     EXPECT_EQ(consoleAttributeAt(25, column), textAttribute(keyFg, background));
@@ -152,7 +131,7 @@ TEST_F(Help, GeneralPagesCarryTheMenuHelpHeadingAndTheKeyLine) {
 TEST_F(Help, MethodPagesKeepTheMethodHeading) {
   help(24, "", "{Esc}");  // the Tc/Tt function-key page
   const std::string heading = "QW-40 TIME OF CONCENTRATION AND TRAVEL TIME";
-  EXPECT_EQ(rowText(1, 18, static_cast<int>(heading.size())), heading);
+  EXPECT_EQ(screenTextAt(1, 18, static_cast<int>(heading.size())), heading);
 }
 
 TEST_F(Help, SelectContextAddsTheEscSelectLine) {
@@ -176,9 +155,9 @@ TEST_F(Help, SelectContextAddsTheEscSelectLine) {
     SCOPED_TRACE(testing::Message() << c.page << " '" << c.context << "' " << c.keys);
     help(c.page, c.context, c.keys);
     EXPECT_EQ(helpPage, c.page);
-    EXPECT_EQ(rowText(5, 1, static_cast<int>(c.row5.size())), c.row5);
+    EXPECT_EQ(screenTextAt(5, 1, static_cast<int>(c.row5.size())), c.row5);
     if (c.page == 13) {
-      EXPECT_EQ(rowText(19, 7, 6), "IMPERV");
+      EXPECT_EQ(screenTextAt(19, 7, 6), "IMPERV");
     }
   }
 }
@@ -210,22 +189,22 @@ TEST_F(Help, DialogWindowShowsItsTextAndRestoresTheCharacters) {
     ASSERT_EQ(run.snapshots.size(), 3u);
 
     const ScreenBuffer& shown = run.snapshots.front();
-    EXPECT_EQ(rowText(shown, 8, 19, 43), "I\xC9" + std::string(39, '\xCD') + "\xBBI");
-    EXPECT_EQ(rowText(shown, 9, 20, 2 + static_cast<int>(c.firstLine.size())),
+    EXPECT_EQ(screenTextAt(shown, 8, 19, 43), "I\xC9" + std::string(39, '\xCD') + "\xBBI");
+    EXPECT_EQ(screenTextAt(shown, 9, 20, 2 + static_cast<int>(c.firstLine.size())),
               "\xBA " + c.firstLine);
-    EXPECT_EQ(rowText(shown, 9, 52, 8), std::string(8, ' '));  // the window was blanked
-    EXPECT_EQ(rowText(shown, 12, 21, 1 + static_cast<int>(c.fourthLine.size())),
+    EXPECT_EQ(screenTextAt(shown, 9, 52, 8), std::string(8, ' '));  // the window was blanked
+    EXPECT_EQ(screenTextAt(shown, 12, 21, 1 + static_cast<int>(c.fourthLine.size())),
               " " + c.fourthLine);
-    EXPECT_EQ(rowText(shown, 18, 60, 1), "\xBA");
-    EXPECT_EQ(rowText(shown, 19, 20, 41), "\xC8" + std::string(39, '\xCD') + "\xBC");
-    EXPECT_EQ(rowText(shown, 20, 20, 1), "U");
+    EXPECT_EQ(screenTextAt(shown, 18, 60, 1), "\xBA");
+    EXPECT_EQ(screenTextAt(shown, 19, 20, 41), "\xC8" + std::string(39, '\xCD') + "\xBC");
+    EXPECT_EQ(screenTextAt(shown, 20, 20, 1), "U");
     EXPECT_EQ(shown.cells[12][30].attribute, textAttribute(messageFg, messageBg));
     EXPECT_EQ(run.toneCount, 2);  // 'x' and F1: inside the window F1 is just a key
 
     // The letters come back in the normal colour; outside the window nothing changed
     // (row 24 ends with the keyboard poll's NUM/CAPS cells).
     for (int row = 1; row <= 23; ++row) {
-      EXPECT_EQ(rowText(row, 1, 80), std::string(80, static_cast<char>('A' + row % 26)))
+      EXPECT_EQ(screenTextAt(row, 1, 80), std::string(80, static_cast<char>('A' + row % 26)))
           << "row " << row;
     }
     EXPECT_EQ(consoleAttributeAt(10, 20), textAttribute(normalFg, background));
@@ -249,9 +228,9 @@ void pollDuringDialog() {
 TEST_F(Help, DialogPollOpensTheWindowOnF1AndWaitsOn) {
   const HeadlessRun run = runHeadless("{F1}{Esc}y", pollDuringDialog);
   ASSERT_EQ(run.snapshots.size(), 3u);
-  EXPECT_EQ(rowText(run.snapshots[1], 9, 22, 27), "           SAVE Help Screen");
+  EXPECT_EQ(screenTextAt(run.snapshots[1], 9, 22, 27), "           SAVE Help Screen");
   EXPECT_EQ(keyAfterHelp, 'y');
-  EXPECT_EQ(rowText(9, 22, 27), std::string(27, ' '));
+  EXPECT_EQ(screenTextAt(9, 22, 27), std::string(27, ' '));
 }
 
 }  // namespace

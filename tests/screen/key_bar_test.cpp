@@ -6,25 +6,12 @@
 
 #include "platform/console.h"
 #include "shell/shared_data.h"
+#include "support/headless_session.h"
+#include "support/test_colours.h"
 
 namespace {
 
-constexpr int normalFg = 7, background = 0, highlightFg = 14, keyFg = 12;
-
-void useTestColours() {
-  shared.colorNormalFg = normalFg;
-  shared.colorBg = background;
-  shared.colorHighlightFg = highlightFg;
-  shared.colorKeyFg = keyFg;
-  shared.colorMessageFg = 15;
-  shared.colorMessageBg = 1;
-}
-
-std::string rowText(int row) {
-  std::string text;
-  for (int c = 1; c <= screenColumns; ++c) text += static_cast<char>(consoleCharAt(row, c));
-  return text;
-}
+using namespace testColours;
 
 // One letter per cell: k key colour, n normal colour, . the attribute of the cleared screen.
 std::string rowColours(int row) {
@@ -86,7 +73,7 @@ TEST_F(KeyBar, FunctionKeyBarsByKindAndReturnLabel) {
     consoleClear();
     shared.returnLabel = c.label;
     drawKeyBar(c.kind);
-    EXPECT_EQ(rowText(25), c.text);
+    EXPECT_EQ(screenLine(25), c.text);
     EXPECT_EQ(rowColours(25), c.colours);
     EXPECT_EQ(rowColours(24), std::string(80, '.'));
     EXPECT_EQ(rowColours(1), std::string(80, '.'));
@@ -98,7 +85,7 @@ TEST_F(KeyBar, IntroductionLineNamesTheReturnLabel) {
   shared.returnLabel = "Tabular";
   drawKeyBar(10);
   const std::string line = "PRESS F1 FOR HELP, PgDn FOR NEXT PAGE, Esc TO RETURN TO Tabular";
-  EXPECT_EQ(rowText(22), std::string(9, ' ') + line + std::string(80 - 9 - line.size(), ' '));
+  EXPECT_EQ(screenLine(22), std::string(9, ' ') + line + std::string(80 - 9 - line.size(), ' '));
   EXPECT_EQ(consoleAttributeAt(22, 10), textAttribute(highlightFg, background));
   EXPECT_EQ(consoleAttributeAt(22, 9), textAttribute(1, 3));
   EXPECT_EQ(rowColours(25), std::string(80, '.'));

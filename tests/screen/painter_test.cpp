@@ -7,37 +7,12 @@
 
 #include "platform/console.h"
 #include "shell/shared_data.h"
+#include "support/headless_session.h"
+#include "support/test_colours.h"
 
 namespace {
 
-constexpr int normalFg = 7, background = 0, highlightFg = 14, keyFg = 12, messageFg = 15,
-              messageBg = 1;
-
-void useTestColours() {
-  shared.colorNormalFg = normalFg;
-  shared.colorBg = background;
-  shared.colorHighlightFg = highlightFg;
-  shared.colorKeyFg = keyFg;
-  shared.colorMessageFg = messageFg;
-  shared.colorMessageBg = messageBg;
-  shared.methodTitle = {"",
-                        "HELP TO SELECT METHOD",
-                        "RUNOFF CURVE NUMBER COMPUTATION",
-                        "TIME OF CONCENTRATION AND TRAVEL TIME",
-                        "GRAPHICAL PEAK DISCHARGE METHOD",
-                        "TABULAR HYDROGRAPH METHOD",
-                        "STORAGE VOLUME FOR DETENTION BASINS"};
-  shared.versionText = "Version 2.00";
-  shared.currentMethod = 5;
-  shared.returnLabel = "Menu";
-  shared.message = "2";
-}
-
-std::string rowText(int row, int from, int count) {
-  std::string text;
-  for (int c = from; c < from + count; ++c) text += static_cast<char>(consoleCharAt(row, c));
-  return text;
-}
+using namespace testColours;
 
 // Fills the screen with 'X' in normal colour, so that what a pass leaves alone shows.
 void fillScreen() {
@@ -60,6 +35,10 @@ class Painter : public ::testing::Test {
  protected:
   void SetUp() override {
     useTestColours();
+    useMethodTitles();
+    shared.currentMethod = 5;
+    shared.returnLabel = "Menu";
+    shared.message = "2";
     consoleColor(normalFg, background);
     consoleClear();
   }
@@ -111,8 +90,8 @@ TEST_F(Painter, ColourReturnsToNormalAfterEachPass) {
 TEST_F(Painter, NothingAfterTheEndItemIsPainted) {
   fillScreen();
   paintItems("0101a|00|0201b|00|");
-  EXPECT_EQ(rowText(1, 1, 2), "aX");
-  EXPECT_EQ(rowText(2, 1, 1), "X");
+  EXPECT_EQ(screenTextAt(1, 1, 2), "aX");
+  EXPECT_EQ(screenTextAt(2, 1, 1), "X");
 }
 
 TEST_F(Painter, HeadingIsCentredWithHalvesToEven) {
@@ -129,11 +108,11 @@ TEST_F(Painter, HeadingIsCentredWithHalvesToEven) {
     paintItems("99|00|");
     const std::string heading = "QW-40 " + shared.methodTitle[c.method];
     const int length = static_cast<int>(heading.size());
-    EXPECT_EQ(rowText(1, c.column, length), heading);
-    EXPECT_EQ(rowText(1, 1, c.column - 1), std::string(c.column - 1, ' '));
-    EXPECT_EQ(rowText(1, c.column + length, 69 - c.column - length),
+    EXPECT_EQ(screenTextAt(1, c.column, length), heading);
+    EXPECT_EQ(screenTextAt(1, 1, c.column - 1), std::string(c.column - 1, ' '));
+    EXPECT_EQ(screenTextAt(1, c.column + length, 69 - c.column - length),
               std::string(69 - c.column - length, ' '));
-    EXPECT_EQ(rowText(1, 69, 12), "Version 2.00");
+    EXPECT_EQ(screenTextAt(1, 69, 12), "Version 2.00");
     EXPECT_EQ(countOf('X'), 0);  // the whole screen was cleared first
   }
 }
@@ -261,7 +240,7 @@ TEST_F(Painter, ShellScreensShowTheirTextsInPlace) {
     SCOPED_TRACE(testing::Message() << "screen " << c.screen << " row " << c.row);
     consoleClear();
     paintScreen(c.screen);
-    EXPECT_EQ(rowText(c.row, c.column, static_cast<int>(c.text.size())), c.text);
+    EXPECT_EQ(screenTextAt(c.row, c.column, static_cast<int>(c.text.size())), c.text);
     EXPECT_EQ(consoleAttributeAt(c.row, c.column), textAttribute(c.foreground, background));
   }
 }
@@ -280,19 +259,19 @@ TEST_F(Painter, ScreensWithoutClearPaintOverWhatIsThere) {
 TEST_F(Painter, PendingMessageIsShownAfterPaintingThenCleared) {
   shared.message = " Value out of range";
   paintScreen(5);
-  EXPECT_EQ(rowText(24, 1, 21), "  Value out of range ");
+  EXPECT_EQ(screenTextAt(24, 1, 21), "  Value out of range ");
   EXPECT_EQ(consoleAttributeAt(24, 2), textAttribute(messageFg, messageBg));
   EXPECT_EQ(shared.message, "2");
 
   shared.message = "1LOAD successful ";
   paintScreen(98);
-  EXPECT_EQ(rowText(24, 2, 17), " LOAD successful ");
+  EXPECT_EQ(screenTextAt(24, 2, 17), " LOAD successful ");
 
   // "2" leaves the message line blank, even over an earlier screen.
   fillScreen();
   paintScreen(98);
-  EXPECT_EQ(rowText(24, 2, 70), std::string(70, ' '));
-  EXPECT_EQ(rowText(24, 1, 1), "X");
+  EXPECT_EQ(screenTextAt(24, 2, 70), std::string(70, ' '));
+  EXPECT_EQ(screenTextAt(24, 1, 1), "X");
   EXPECT_EQ(shared.message, "2");
 }
 
@@ -300,24 +279,24 @@ TEST_F(Painter, KeyBarFollowsTheScreen) {
   shared.returnLabel = "Menu";
   consoleClear();
   paintScreen(31);  // graphical input: kind 5 fills row 25
-  EXPECT_EQ(rowText(25, 76, 5), "F10Tc");
+  EXPECT_EQ(screenTextAt(25, 76, 5), "F10Tc");
   consoleClear();
   paintScreen(30);  // introduction: kind 10
   const std::string line = "PRESS F1 FOR HELP, PgDn FOR NEXT PAGE, Esc TO RETURN TO Menu";
-  EXPECT_EQ(rowText(22, 10, static_cast<int>(line.size())), line);
+  EXPECT_EQ(screenTextAt(22, 10, static_cast<int>(line.size())), line);
   consoleClear();
   paintScreen(5);  // no key bar
-  EXPECT_EQ(rowText(25, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(screenTextAt(25, 1, 80), std::string(80, ' '));
 }
 
 TEST_F(Painter, DrawBoxUsesDoubleLines) {
   fillScreen();
   drawBox(8, 20, 11, 24);
-  EXPECT_EQ(rowText(8, 19, 7), "X\xC9\xCD\xCD\xCD\xBBX");
-  EXPECT_EQ(rowText(9, 19, 7), "X\xBAXXX\xBAX");
-  EXPECT_EQ(rowText(10, 19, 7), "X\xBAXXX\xBAX");
-  EXPECT_EQ(rowText(11, 19, 7), "X\xC8\xCD\xCD\xCD\xBCX");
-  EXPECT_EQ(rowText(12, 20, 1), "X");
+  EXPECT_EQ(screenTextAt(8, 19, 7), "X\xC9\xCD\xCD\xCD\xBBX");
+  EXPECT_EQ(screenTextAt(9, 19, 7), "X\xBAXXX\xBAX");
+  EXPECT_EQ(screenTextAt(10, 19, 7), "X\xBAXXX\xBAX");
+  EXPECT_EQ(screenTextAt(11, 19, 7), "X\xC8\xCD\xCD\xCD\xBCX");
+  EXPECT_EQ(screenTextAt(12, 20, 1), "X");
   drawBox(1, 1, 25, 80);  // the whole screen, last cell included
   EXPECT_EQ(consoleCharAt(25, 80), 0xBC);
   EXPECT_EQ(consoleCharAt(24, 80), 0xBA);
@@ -331,10 +310,10 @@ TEST_F(Painter, ClearWindowIsZeroBasedAndDropsTheBlink) {
   for (const Case c : {Case{0x1F, 0x1F}, Case{0x9F, 0x1F}, Case{0x70, 0x70}}) {
     fillScreen();
     clearWindow(7, 19, 18, 59, c.attribute);
-    EXPECT_EQ(rowText(8, 19, 43), "X" + std::string(41, ' ') + "X");
-    EXPECT_EQ(rowText(7, 20, 1), "X");
-    EXPECT_EQ(rowText(19, 20, 41), std::string(41, ' '));
-    EXPECT_EQ(rowText(20, 20, 1), "X");
+    EXPECT_EQ(screenTextAt(8, 19, 43), "X" + std::string(41, ' ') + "X");
+    EXPECT_EQ(screenTextAt(7, 20, 1), "X");
+    EXPECT_EQ(screenTextAt(19, 20, 41), std::string(41, ' '));
+    EXPECT_EQ(screenTextAt(20, 20, 1), "X");
     EXPECT_EQ(consoleAttributeAt(8, 20), c.stored);
   }
 }
