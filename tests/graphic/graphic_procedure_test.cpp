@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/shell_session.h"
+#include "support/shell_session.h"
 
 namespace {
 

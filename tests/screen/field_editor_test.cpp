@@ -8,7 +8,7 @@
 
 #include "platform/keys.h"
 #include "screen/messages.h"
-#include "screen/screen_session.h"
+#include "support/screen_session.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
-#include "screen/screen_session.h"
+#include "support/screen_session.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "screen/field_table.h"
 #include "screen/painter.h"
 #include "screen/screen_table.h"
-#include "screen_session.h"
+#include "support/screen_session.h"
 
 // Checks the entries of the five method procedures: every screen is well-formed
 // item text that ends in its own range and stays on the 80 x 25 screen, and every

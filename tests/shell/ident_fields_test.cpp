@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend.h"
-#include "screen/screen_session.h"
 #include "shell/shared_data.h"
 #include "support/drive_list.h"
+#include "support/screen_session.h"
 #include "support/temp_drive.h"
 
 namespace {

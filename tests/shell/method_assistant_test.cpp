@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/shell_session.h"
+#include "support/shell_session.h"
 
 namespace {
 

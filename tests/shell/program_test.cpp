@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/shell_session.h"
 #include "support/binary_run.h"
+#include "support/shell_session.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/key_script.h"
 #include "platform/screen_text.h"
 #include "shell/shared_data.h"
+#include "support/headless_session.h"
 
 // A headless session over a key script with the shared record holding known
 // colours (normal 7 on 1, highlight 15, keys 14, messages 4 on 7, beep 440 Hz)
@@ -51,7 +52,7 @@ struct ScreenSession {
 
   /// Row 1-25 of the screen as it stands, columns first..last.
   static std::string row(int r, int first = 1, int last = 80) {
-    return screenRowText(consoleBuffer(), r).substr(first - 1, last - first + 1);
+    return screenTextAt(r, first, last - first + 1);
   }
   /// Number of beeps (tones) so far.
   int beeps() const { return static_cast<int>(keys->tones().size()); }
