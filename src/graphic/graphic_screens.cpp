@@ -2,6 +2,7 @@
 
 #include "graphic/graphic_compute.h"
 #include "graphic/graphic_fields.h"
+#include "platform/blank_trim.h"
 #include "platform/console.h"
 #include "screen/field_editor.h"
 #include "screen/number_text.h"
@@ -13,11 +14,6 @@ namespace {
 void printAt(int row, int column, const std::string& text) {
   consoleLocate(row, column);
   consolePrint(text);
-}
-
-std::string trailingBlanksDropped(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
 }
 
 // Input screen 2 repeats the identification data compactly, numbers its storms

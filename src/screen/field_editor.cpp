@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/blank_trim.h"
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "screen/help.h"
@@ -21,12 +22,6 @@ bool validField(const FieldTable& table, int field) {
 }
 
 std::string padText() { return std::string(1, shared.padChar); }
-
-std::string trimmedBlanks(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 void normalColour() { consoleColor(shared.colorNormalFg, shared.colorBg); }
 

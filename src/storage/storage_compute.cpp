@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/blank_trim.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -19,17 +20,10 @@ bool inRange(double x) {
   return x >= lowestRatio - onRatioLimit && x <= highestRatio + onRatioLimit;
 }
 
-std::string trimmed(const std::string& text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 std::string typeName(const StorageCoefficients& table, int typeIndex) {
   static const char* const names[] = {"", "I", "IA", "II", "III"};
   if (typeIndex >= 1 && typeIndex <= 4) return names[typeIndex];
-  return trimmed(table.userStorageType);
+  return trimmedBlanks(table.userStorageType);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend.h"
+#include "platform/blank_trim.h"
 #include "shell/shared_data.h"
 #include "support/drive_list.h"
 #include "support/screen_session.h"
@@ -11,17 +12,12 @@
 namespace {
 
 // The message line as shown (columns 2-71), trailing blanks dropped.
-std::string messageLine() {
-  std::string text = ScreenSession::row(24, 2, 71);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
+std::string messageLine() { return trailingBlanksDropped(ScreenSession::row(24, 2, 71)); }
 
 // A message text as the line shows it: a leading "1" shows as a blank.
 std::string shown(std::string text) {
   if (!text.empty() && text[0] == '1') text[0] = ' ';
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+  return trailingBlanksDropped(std::move(text));
 }
 
 // Identification fields over two scratch drives: devices F: (not mapped), E:, G:.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/blank_trim.h"
 #include "platform/console.h"
 #include "platform/headless_backend.h"
 #include "platform/screen_text.h"
@@ -33,16 +34,11 @@ struct ShellSession {
 
 /// The message line of screen (columns 2-71), trailing blanks dropped.
 inline std::string messageLine(const ScreenBuffer& screen) {
-  std::string text = screenRowText(screen, 24).substr(1, 70);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+  return trailingBlanksDropped(screenRowText(screen, 24).substr(1, 70));
 }
 
 /// A message text as the line shows it, trailing blanks dropped.
-inline std::string shownMessage(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
+inline std::string shownMessage(std::string text) { return trailingBlanksDropped(std::move(text)); }
 
 /// Attribute of the cell at row, column (1-based) of screen.
 inline int attributeAt(const ScreenBuffer& screen, int row, int column) {
