@@ -11,23 +11,18 @@
 
 namespace {
 
-void printAt(int row, int column, const std::string& text) {
-  consoleLocate(row, column);
-  consolePrint(text);
-}
-
 // Input screen 2 repeats the identification data compactly, numbers its storms
 // and lists the user rainfall type beside the standard ones.
 void drawInput2Extras(const std::string& userRainType) {
   setNormalColor();
   const std::string name = trailingBlanksDropped(userRainType);
-  if (!name.empty()) printAt(8, 13, "," + name + ")");
-  printAt(3, 3, shared.identData[3]);
-  printAt(3, 38, shared.identData[4].substr(0, 19) + "," + shared.identData[5]);
-  printAt(3, 64, shared.identData[1] + " " + shared.identData[2]);
-  printAt(4, 6, shared.identData[6]);
+  if (!name.empty()) consolePrintAt(8, 13, "," + name + ")");
+  consolePrintAt(3, 3, shared.identData[3]);
+  consolePrintAt(3, 38, shared.identData[4].substr(0, 19) + "," + shared.identData[5]);
+  consolePrintAt(3, 64, shared.identData[1] + " " + shared.identData[2]);
+  consolePrintAt(4, 6, shared.identData[6]);
   for (int storm = 1; storm <= 7; ++storm)
-    printAt(8 + 2 * storm, 22, "storm #" + printedNumber(static_cast<float>(storm)));
+    consolePrintAt(8 + 2 * storm, 22, "storm #" + printedNumber(static_cast<float>(storm)));
 }
 
 }  // namespace
@@ -55,7 +50,7 @@ void paintGraphicPage(int page, const FieldTable& table, const std::vector<std::
 void drawGraphicMarks(const FieldTable& table) {
   const auto markAt = [&table](int field, int offset, bool shown) {
     const FieldRow& place = table.fields[field];
-    printAt(place.row, place.column + offset, shown ? "*" : " ");
+    consolePrintAt(place.row, place.column + offset, shown ? "*" : " ");
   };
   setNormalColor();
   const bool area = graphicMark(1) == '*';
@@ -68,10 +63,10 @@ void drawGraphicMarks(const FieldTable& table) {
 
 void drawGraphicResults() {
   setNormalColor();
-  printAt(7, 58, "|  Peak Flow   Runoff");
-  printAt(8, 58, "|    (cfs)      (in)");
+  consolePrintAt(7, 58, "|  Peak Flow   Runoff");
+  consolePrintAt(8, 58, "|    (cfs)      (in)");
   for (int storm = 1; storm <= 7; ++storm) {
-    printAt(7 + 2 * storm, 58, "|");
-    printAt(8 + 2 * storm, 58, graphicResultText(storm));
+    consolePrintAt(7 + 2 * storm, 58, "|");
+    consolePrintAt(8 + 2 * storm, 58, graphicResultText(storm));
   }
 }

@@ -40,6 +40,11 @@ void consolePrint(std::string_view text) {
   }
 }
 
+void consolePrintAt(int row, int column, std::string_view text) {
+  consoleLocate(row, column);
+  consolePrint(text);
+}
+
 void consoleClear() {
   consoleBlankRect(0, 0, screenRows - 1, screenColumns - 1, theScreen.attribute);
   theScreen.cursorRow = 1;

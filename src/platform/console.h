@@ -18,8 +18,8 @@ struct Cell {
 
 struct ScreenBuffer {
   Cell cells[screenRows][screenColumns];
-  int cursorRow = 1;      // 1..25, where the next text goes
-  int cursorColumn = 1;   // 1..80
+  int cursorRow = 1;         // 1..25, where the next text goes
+  int cursorColumn = 1;      // 1..80
   uint8_t attribute = 0x07;  // colour of the next text
   bool cursorVisible = false;
 };
@@ -37,6 +37,8 @@ void consoleColor(int foreground, int background);
 /// Writes CP437 text at the text position in the current colour; it wraps to the
 /// next row at column 80 and is dropped past row 25, column 80 (no scrolling).
 void consolePrint(std::string_view text);
+/// Writes text as consolePrint does, from row, column (clamped as by consoleLocate).
+void consolePrintAt(int row, int column, std::string_view text);
 /// Blanks the whole screen in the current colour and homes the text position.
 void consoleClear();
 void consoleHideCursor();
@@ -44,5 +46,6 @@ void consoleShowCursor();
 /// Character / attribute at row 1-25, column 1-80; a blank / 0 outside the screen.
 uint8_t consoleCharAt(int row, int column);
 uint8_t consoleAttributeAt(int row, int column);
-/// Fills the rectangle (0-based rows and columns, inclusive, clipped to the screen) with blanks in attribute.
+/// Fills the rectangle (0-based rows and columns, inclusive, clipped to the screen) with blanks in
+/// attribute.
 void consoleBlankRect(int top, int left, int bottom, int right, uint8_t attribute);

@@ -60,11 +60,6 @@ constexpr const char* printHelp[dialogLineCount] = {
     "name followed by '\\', then <Enter>.",   "             < Esc-exit >",
 };
 
-void printAt(int row, int column, std::string_view text) {
-  consoleLocate(row, column);
-  consolePrint(text);
-}
-
 void paintHelpPage(int page, std::string_view context) {
   paintScreen(page);
   if (context == "Select") {
@@ -74,15 +69,16 @@ void paintHelpPage(int page, std::string_view context) {
   if (page < 7) {
     // The general pages belong to no method: only this heading and the version.
     setNormalColor();
-    printAt(1, 1, std::string(29, ' '));
-    printAt(1, 30, "QW-40 MAIN MENU HELP           ");
+    consolePrintAt(1, 1, std::string(29, ' '));
+    consolePrintAt(1, 30, "QW-40 MAIN MENU HELP           ");
   }
   setNormalColor();
-  printAt(25, 2, "Esc-exit help     PgUp-go to prior help screen     PgDn-go to next help screen");
+  consolePrintAt(25, 2,
+                 "Esc-exit help     PgUp-go to prior help screen     PgDn-go to next help screen");
   consoleColor(shared.colorKeyFg, shared.colorBg);
-  printAt(25, 2, "Esc");
-  printAt(25, 20, "PgUp");
-  printAt(25, 53, "PgDn");
+  consolePrintAt(25, 2, "Esc");
+  consolePrintAt(25, 20, "PgUp");
+  consolePrintAt(25, 53, "PgDn");
   setNormalColor();
 }
 
@@ -134,7 +130,7 @@ void showDialogHelp(const std::string& operation) {
   consoleColor(shared.colorMessageFg, shared.colorMessageBg);
   drawBox(top, left, bottom, right);
   for (int i = 0; i < dialogLineCount; ++i)
-    printAt(top + 1 + i, left + 1, " " + std::string(lines[i]));
+    consolePrintAt(top + 1 + i, left + 1, " " + std::string(lines[i]));
 
   // The keyboard poll opens this window on F1 while a dialog runs; inside it F1
   // is just another key.

@@ -21,19 +21,15 @@ constexpr KeyName landUseKeys[] = {{"F9", 55}, {"F10", 65}};
 constexpr KeyName computeKeys[] = {{"F7", 55}, {"F9", 66}};
 constexpr KeyName tcKeys[] = {{"F10", 72}};
 
-void printAt(int row, int column, const std::string& text) {
-  consoleLocate(row, column);
-  consolePrint(text);
-}
-
 template <std::size_t N>
 void printKeys(const KeyName (&keys)[N], int labelLength) {
-  for (const KeyName& key : keys) printAt(25, labelLength + key.offset, key.name);
+  for (const KeyName& key : keys) consolePrintAt(25, labelLength + key.offset, key.name);
 }
 
 void drawIntroductionLine() {
   consoleColor(shared.colorHighlightFg, shared.colorBg);
-  printAt(22, 10, "PRESS F1 FOR HELP, PgDn FOR NEXT PAGE, Esc TO RETURN TO " + shared.returnLabel);
+  consolePrintAt(22, 10,
+                 "PRESS F1 FOR HELP, PgDn FOR NEXT PAGE, Esc TO RETURN TO " + shared.returnLabel);
 }
 
 void drawFunctionKeys(int kind) {
@@ -43,11 +39,11 @@ void drawFunctionKeys(int kind) {
   if (kind == 4 || kind == 5) labels += "     Compute    CN";
   if (kind == 5) labels += "     Tc";
   setNormalColor();
-  printAt(25, 3, labels);
+  consolePrintAt(25, 3, labels);
 
   const int n = static_cast<int>(shared.returnLabel.size());
   consoleColor(shared.colorKeyFg, shared.colorBg);
-  printAt(25, 1, "Esc");
+  consolePrintAt(25, 1, "Esc");
   printKeys(commonKeys, n);
   if (kind == 2) printKeys(landUseKeys, n);
   if (kind == 4 || kind == 5) printKeys(computeKeys, n);

@@ -14,11 +14,6 @@ namespace {
 
 constexpr int assistantScreen = 7;
 
-void printAt(int row, int column, const char* text) {
-  consoleLocate(row, column);
-  consolePrint(text);
-}
-
 // One yes/no answer typed at (row, column), upper-cased; "" after Esc or an
 // Enter before a letter.
 std::string askYesNo(int row, int column) {
@@ -37,32 +32,32 @@ void runMethodAssistant() {
   std::string answer = askYesNo(5, 55);
   if (answer.empty()) return;
   if (answer == "N") {
-    printAt(10, 25, "QW40 NOT APPLICABLE");
+    consolePrintAt(10, 25, "QW40 NOT APPLICABLE");
     delaySeconds(4);
     return;
   }
 
   std::string method = "TABULAR";
   int resultRow = 13;
-  printAt(7, 1, "Is a hydrograph required? ");
+  consolePrintAt(7, 1, "Is a hydrograph required? ");
   answer = askYesNo(7, 27);
   if (answer.empty()) return;
   if (answer == "N") {
-    printAt(9, 1, "Watershed must be broken into subareas if the variation in");
-    printAt(10, 1, "hydrologic soil group, land use, treatment or practice, or hydrologic");
-    printAt(11, 1, "condition are NOT uniformly distributed throughout the watershed.");
-    printAt(13, 1, "Are subareas required? ");
+    consolePrintAt(9, 1, "Watershed must be broken into subareas if the variation in");
+    consolePrintAt(10, 1, "hydrologic soil group, land use, treatment or practice, or hydrologic");
+    consolePrintAt(11, 1, "condition are NOT uniformly distributed throughout the watershed.");
+    consolePrintAt(13, 1, "Are subareas required? ");
     answer = askYesNo(13, 24);
     if (answer.empty()) return;
     resultRow = 18;
     if (answer == "N") method = "GRAPHIC";
   }
 
-  printAt(resultRow, 1, "The method selected is ");
+  consolePrintAt(resultRow, 1, "The method selected is ");
   consoleColor(shared.colorHighlightFg, shared.colorBg);
   consolePrint(method);
   setNormalColor();
-  printAt(23, 7, "Press ESC to return to menu, any other key invokes selected process");
+  consolePrintAt(23, 7, "Press ESC to return to menu, any other key invokes selected process");
   if (pollKey() == keyEsc) return;
   runMenuItem(method == "GRAPHIC" ? 4 : 5);
 }
