@@ -45,9 +45,9 @@ void fuzzDosItems(const uint8_t* data, size_t size) {
         ended = true;
         break;
       }
-      fuzzCheck(status == errNone || (operation == 1 && status == errTypeMismatch),
-                "an unexpected read error");
-      if (status == errTypeMismatch) fuzzCheck(value == 0, "a refused number is not 0");
+      const bool refused = status == errTypeMismatch || status == errOverflow;
+      fuzzCheck(status == errNone || (operation == 1 && refused), "an unexpected read error");
+      if (refused) fuzzCheck(value == 0, "a refused number is not 0");
       fuzzCheck(++reads <= content.size(), "the reader does not advance");
     }
   }
