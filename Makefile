@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench fuzz clean
 
 all: build
 
@@ -29,6 +29,24 @@ test: build
 
 bench: build
 	$(BUILD)/qw40_bench
+
+# Builds the libFuzzer targets with clang++ into $(FUZZ_BUILD) and runs each for
+# FUZZ_TIME seconds. New inputs collect in $(FUZZ_BUILD)/corpus, faults in
+# $(FUZZ_BUILD)/crashes; a fault once fixed goes into fuzz/corpus/<target>/.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME ?= 60
+FUZZ_TARGETS ?= $(basename $(notdir $(wildcard fuzz/targets/*.cpp)))
+
+fuzz:
+	cmake -S . -B $(FUZZ_BUILD) -DQW40_FUZZ=ON -DQW40_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD) --target qw40_fuzzers -j $(JOBS)
+	@mkdir -p $(FUZZ_BUILD)/crashes
+	@for target in $(FUZZ_TARGETS); do \
+	  echo "== $$target"; mkdir -p $(FUZZ_BUILD)/corpus/$$target; \
+	  $(FUZZ_BUILD)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
+	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$target- -print_final_stats=1 \
+	    $(FUZZ_BUILD)/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD)

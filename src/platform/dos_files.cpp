@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -393,6 +394,11 @@ int readNumber(InputFile& file, float& value) {
   if (quoted || start == std::string::npos || !parseNumber(item.substr(start), value)) {
     value = 0;
     return errTypeMismatch;
+  }
+  // A number beyond the range of a single would flow on into results as infinity.
+  if (!std::isfinite(value)) {
+    value = 0;
+    return errOverflow;
   }
   return errNone;
 }

@@ -3,6 +3,7 @@
 // Positive error numbers reported by file, directory and printer operations.
 // They follow the numbering MS-DOS BASIC users know from messages.
 constexpr int errNone = 0;
+constexpr int errOverflow = 6;
 constexpr int errTypeMismatch = 13;
 constexpr int errDeviceTimeout = 24;
 constexpr int errDeviceFault = 25;

@@ -1,6 +1,6 @@
 #include "platform/key_decoder.h"
 
-#include <cstdlib>
+#include <charconv>
 
 #include "platform/cp437.h"
 #include "platform/keys.h"
@@ -45,7 +45,10 @@ int csiKey(const std::string& body, char final) {
   if (!body.empty() && (body[0] == '?' || body[0] == '<' || body[0] == '>')) return keyNone;
   if (final == 'Z') return keyShiftTab;
   if (final != '~') return finalKey(final);
-  const int number = std::atoi(body.c_str());
+  // The leading number of the parameters ("1;5" reads 1); one beyond the int range names no key.
+  int number = 0;
+  if (std::from_chars(body.data(), body.data() + body.size(), number).ec != std::errc{})
+    return keyNone;
   for (const NumberKey& k : numberKeys) {
     if (k.number == number) return k.key;
   }

@@ -82,6 +82,13 @@ struct TableHeader {
 
 // Reads records 1 to 5; refuses counts that are not numbers or exceed the arrays, and a
 // file shorter than the ordinate records its counts promise.
+// True when values[1..count] rise strictly.
+bool ascending(const float* values, int count) {
+  for (int i = 2; i <= count; ++i)
+    if (!(values[i] > values[i - 1])) return false;
+  return true;
+}
+
 int readTableHeader(RecordFile& file, TableHeader& header) {
   Record record{};
   if (int status = readRecord(file, 1, record)) return status;
@@ -112,6 +119,13 @@ int readTableHeader(RecordFile& file, TableHeader& header) {
   if (int status = readRecord(file, 5, record)) return status;
   for (int r = 1; r <= grids.iaPCount; ++r)
     grids.tableIaPValues[r] = fieldFloat(record, 5 * r - 4, 5 * r - 1);
+  // The grid-point choice assumes ascending lists; any other order would pick the
+  // wrong hydrograph without a word.
+  if (!ascending(grids.tableTravelValues.data(), grids.travelCount) ||
+      !ascending(grids.tableTcValues.data(), grids.tcCount) ||
+      !ascending(header.times.data(), header.timeCount) ||
+      !ascending(grids.tableIaPValues.data(), grids.iaPCount))
+    return errTableOrder;
   return errNone;
 }
 

@@ -19,6 +19,8 @@ constexpr int maxTableIaPValues = 5;
 
 /// Error number of a header whose counts are not numbers or lie outside their bounds.
 constexpr int errTableCounts = 5;
+/// Error number of a header whose Tc, travel-time, Ia/P or time list is not ascending.
+constexpr int errTableOrder = 8;
 
 /// The grids of an open table: records 2, 3 and 5, each list ascending.
 struct TableGrids {

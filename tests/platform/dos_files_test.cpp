@@ -67,7 +67,8 @@ TEST(DosFilesItems, ReadsNumbersAndRefusesOtherTexts) {
       {"10.", errNone, 10.0f},       {"1.5E2", errNone, 150.0f},  {"2D-1", errNone, 0.2f},
       {"", errNone, 0.0f},           {"abc", errTypeMismatch, 0}, {"1.2.3", errTypeMismatch, 0},
       {"12abc", errTypeMismatch, 0}, {"1E", errTypeMismatch, 0},  {".", errTypeMismatch, 0},
-      {"\"5\"", errTypeMismatch, 0},
+      {"\"5\"", errTypeMismatch, 0}, {"1E39", errOverflow, 0},    {"-4E38", errOverflow, 0},
+      {"3E38", errNone, 3e38f},
   };
   TempDrive drive;
   for (const Case& c : cases) {
@@ -153,7 +154,7 @@ TEST(DosFilesItems, ArbitraryContentAlwaysProgressesAndAgreesWithAtEnd) {
           break;
       }
       if (error == errInputPastEnd) break;
-      ASSERT_TRUE(error == errNone || error == errTypeMismatch) << error;
+      ASSERT_TRUE(error == errNone || error == errTypeMismatch || error == errOverflow) << error;
       ASSERT_LE(++successes, content.size()) << "no progress on: " << content;
     }
   }

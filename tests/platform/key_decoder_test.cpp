@@ -66,6 +66,7 @@ TEST(KeyDecoder, BurstsOfBytesBecomeKeys) {
        "\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
        {keyF6, keyF7, keyF8, keyF9, keyF10}},
       {"F11 and F12 are not keys", "\x1b[23~\x1b[24~x", {'x'}},
+      {"a number past the int range is no key", "\x1b[4294967299~\x1b[99999999999~x", {'x'}},
       {"modified F1", "\x1b[1;2P", {keyF1}},
       {"shift+tab", "\x1b[Z", {keyShiftTab}},
       {"linux console F1..F5", "\x1b[[A\x1b[[E", {keyF1, keyF5}},

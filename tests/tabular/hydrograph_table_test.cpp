@@ -187,6 +187,29 @@ TEST_F(HydrographTableTest, MalformedFilesAreRefusedWithTheTroubleMessage) {
   }
 }
 
+TEST_F(HydrographTableTest, ListsOutOfOrderAreRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(TableContent&)> spoil;
+  };
+  const Case cases[] = {
+      {"Tc values", [](TableContent& t) { t.tcValues = {0.5f, 0.1f, 2.0f}; }},
+      {"travel times", [](TableContent& t) { t.travelTimes = {0.0f, 1.0f, 0.5f, 3.0f}; }},
+      {"repeated Ia/P", [](TableContent& t) { t.iaPValues = {0.125f, 0.375f, 0.375f}; }},
+      {"times", [](TableContent& t) { t.times = {11.0f, 12.0f, 12.5f, 12.0f, 14.0f, 20.0f}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TableContent table;
+    c.spoil(table);
+    writeTableFile(first, "TYPEII.TBL", tableRecords(table));
+    closeHydrographTable();
+    EXPECT_EQ(openHydrographTable("II", 0), errTableOrder);
+    EXPECT_EQ(shared.message, trouble + std::to_string(errTableOrder));
+    EXPECT_FALSE(hydrographTable.isOpen);
+  }
+}
+
 TEST_F(HydrographTableTest, FailedOrdinateReadKeepsTheTableOpen) {
   writeTableFile(first, "TYPEII.TBL", tableRecords(TableContent{}));
   ASSERT_EQ(openHydrographTable("II", 0), 0);

@@ -1,0 +1,25 @@
+// VOLUME.RF, the user's storage curve, and both directions of the curve read
+// from it (Qo/Qi and Vs/Vr from the first two bytes).
+#include "fuzz_support.h"
+#include "fuzz_targets.h"
+#include "shell/shared_data.h"
+#include "storage/storage_curve.h"
+
+void fuzzVolumeRf(const uint8_t* data, size_t size) {
+  FuzzInput input(data, size);
+  const double x = static_cast<double>(input.byte()) / 256;
+  const double r = static_cast<double>(input.byte()) / 256;
+  shared = SharedProjectData{};
+  freshFuzzDrive();
+  writeFuzzFile("VOLUME.RF", input.rest());
+  StorageCoefficients table;
+  if (loadStorageCoefficients(table) != 0) {
+    fuzzCheck(!table.hasUserType && table.userStorageType == "    ",
+              "a refused file left a user type");
+    fuzzCheck(!shared.message.empty(), "a refused file without a message");
+    return;
+  }
+  if (!table.hasUserType) return;
+  storageRatio(table, userStorageTypeIndex, x);
+  outflowRatio(table, userStorageTypeIndex, r);
+}
