@@ -80,14 +80,15 @@ struct TableHeader {
   Array1<float, maxTableTimes> times{};
 };
 
-// Reads records 1 to 5; refuses counts that are not numbers or exceed the arrays, and a
-// file shorter than the ordinate records its counts promise.
 // True when values[1..count] rise strictly.
 bool ascending(const float* values, int count) {
   for (int i = 2; i <= count; ++i)
     if (!(values[i] > values[i - 1])) return false;
   return true;
 }
+
+// Reads records 1 to 5; refuses counts that are not numbers or exceed the arrays, lists
+// that do not rise, and a file shorter than the ordinate records its counts promise.
 
 int readTableHeader(RecordFile& file, TableHeader& header) {
   Record record{};
