@@ -5,6 +5,7 @@
 #include "graphic/unit_peak.h"
 #include "platform/dos_files.h"
 #include "platform/errors.h"
+#include "shell/device_search.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -88,14 +89,7 @@ int loadUnitPeakTable(UnitPeakTable& table) {
   parseStandardTypes(builtInUnitPeakText, table);
 
   InputFile file;
-  bool found = false;
-  for (int d = 1; d <= shared.driveCount && d < static_cast<int>(shared.driveList.size()); ++d) {
-    if (openInput(shared.driveList[d] + std::string(typeFileName), file) == 0) {
-      found = true;
-      break;
-    }
-  }
-  if (!found) return 0;
+  if (!openInputOnDevices(std::string(typeFileName), file)) return 0;
 
   const int error = readUserType(file, table);
   closeInput(file);

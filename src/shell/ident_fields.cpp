@@ -7,6 +7,7 @@
 #include "platform/text_case.h"
 #include "screen/messages.h"
 #include "screen/number_text.h"
+#include "shell/device_search.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -52,14 +53,6 @@ void acceptDate(const std::string& text, int& newField, int& newPosition) {
   shared.identData[dateField] = text;
 }
 
-// Opens "COUNTY." + extension on the first device where it exists.
-bool openOnDevices(const std::string& extension, InputFile& file) {
-  for (int k = 1; k <= shared.driveCount; ++k) {
-    if (openInput(shared.driveList[k] + "COUNTY." + extension, file) == errNone) return true;
-  }
-  return false;
-}
-
 // Storm and table text of a county value: at most four characters of its plain
 // number text (100, 2.5, 10.2 for 10.25, .75).
 std::string stormText(float value) { return numberText(value).substr(0, 4); }
@@ -96,9 +89,9 @@ void lookUpCountyRainfall() {
   if (extension.empty()) return;
 
   InputFile file;
-  if (!openOnDevices(extension, file)) {
+  if (!openInputOnDevices("COUNTY." + extension, file)) {
     extension = "RF";
-    if (!openOnDevices(extension, file)) {
+    if (!openInputOnDevices("COUNTY." + extension, file)) {
       showMessage(" No County Rainfall file located : RETURN");
       return;
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/dos_files.h"
+#include "shell/device_search.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -53,15 +54,7 @@ int loadStorageCoefficients(StorageCoefficients& table) {
   for (int t = 1; t <= 4; ++t) table.curves[static_cast<std::size_t>(t)] = builtInCurves[t - 1];
 
   InputFile file;
-  bool found = false;
-  for (int d = 1; d <= shared.driveCount && d < static_cast<int>(shared.driveList.size()); ++d) {
-    if (openInput(shared.driveList[static_cast<std::size_t>(d)] + std::string(volumeFileName),
-                  file) == 0) {
-      found = true;
-      break;
-    }
-  }
-  if (!found) return 0;
+  if (!openInputOnDevices(std::string(volumeFileName), file)) return 0;
 
   int error = readUserCurve(file, table);
   closeInput(file);

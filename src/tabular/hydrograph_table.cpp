@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/text_case.h"
 #include "screen/number_text.h"
+#include "shell/device_search.h"
 #include "shell/shared_data.h"
 
 HydrographTable hydrographTable;
@@ -64,13 +65,6 @@ int16_t headerCount(const Record& record, int first, int bound) {
   if (!complete) return 0;
   const int16_t count = toInt16(value);
   return count >= 1 && count <= bound ? count : 0;
-}
-
-// Opens the first device's copy of fileName; false when no device holds it.
-bool openOnDevices(const std::string& fileName, RecordFile& file) {
-  for (int d = 1; d <= shared.driveCount && d < static_cast<int>(shared.driveList.size()); ++d)
-    if (openRecords(shared.driveList[d] + fileName, file) == errNone) return true;
-  return false;
 }
 
 struct TableHeader {
@@ -169,7 +163,7 @@ void readUserDistribution() {
   hydrographTable.grids = TableGrids{};
   tabUserType = "    ";
   RecordFile file;
-  if (!openOnDevices("DISTRIB.RF", file)) return;
+  if (!openRecordsOnDevices("DISTRIB.RF", file)) return;
   Record record{};
   if (readRecord(file, 1, record) != errNone) {
     shared.message = " Error reading DISTRIB.RF file - data ignored ";
@@ -191,7 +185,7 @@ int openHydrographTable(const std::string& type, int recordIndex) {
     closeHydrographTable();
     const std::string fileName =
         typeName == tabUserType ? std::string("DISTRIB.RF") : "TYPE" + typeName + ".TBL";
-    if (!openOnDevices(fileName, table.file)) {
+    if (!openRecordsOnDevices(fileName, table.file)) {
       shared.message = " File for distribution type " + typeName + " not on disk - type ignored ";
       return errFileNotFound;
     }
