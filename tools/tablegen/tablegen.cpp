@@ -15,7 +15,7 @@ constexpr int tenthsPerDay = 240;
 constexpr int stepsPerTenth = 20;  // 0.1 h / step
 constexpr int stepsPerDay = tenthsPerDay * stepsPerTenth;
 // Hydrographs are computed to this hour: past every table time and the longest recession.
-constexpr double lastHour = 32.0;
+constexpr double lastHour = 36.0;
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
 
@@ -221,17 +221,22 @@ std::vector<TableGrid> standardGrids() {
   const std::vector<double> typeII{11.0, 11.3, 11.6, 11.9, 12.0, 12.1, 12.2, 12.3, 12.4, 12.5, 12.6,
                                    12.7, 12.8, 13.0, 13.2, 13.4, 13.6, 13.8, 14.0, 14.3, 14.6, 15.0,
                                    15.5, 16.0, 16.5, 17.0, 17.5, 18.0, 19.0, 20.0, 22.0, 26.0};
-  // Type I has its most intense rain two hours before type II, type IA four hours before;
-  // the type II times moved by that much cover their rise, peak and recession. The last
-  // time stays at 26 h, after the end of the rain, so that every list ends in recession.
+  // Type I has its most intense rain two hours before type II; the type II times moved by
+  // that much cover its rise, peak and recession. The last time stays at 26 h, after the
+  // end of the rain, so that the list ends in recession.
   auto shifted = [&typeII](double hours) {
     std::vector<double> times;
     for (double t : typeII) times.push_back(std::round((t - hours) * 10) / 10);
     times.back() = typeII.back();
     return times;
   };
+  // Type IA is most intense about 7.8 h, but after it the rain goes on so evenly that at
+  // high Ia/P the runoff rises until the rain ends at 24 h: its list runs on to 30 h.
+  const std::vector<double> typeIA{7.0,  7.3,  7.6,  7.8,  7.9,  8.0,  8.1,  8.2,  8.3,  8.4,  8.5,
+                                   8.6,  8.8,  9.0,  9.3,  9.6,  10.0, 10.5, 11.0, 12.0, 13.0, 14.0,
+                                   15.0, 16.0, 18.0, 20.0, 22.0, 24.0, 25.0, 26.0, 28.0, 30.0};
   return {{"I", travel, tc, shifted(2.0), iaP},
-          {"IA", travel, tc, shifted(4.0), iaP},
+          {"IA", travel, tc, typeIA, iaP},
           {"II", travel, tc, typeII, iaP},
           {"III", travel, tc, typeII, iaP}};
 }
