@@ -75,17 +75,22 @@ TEST_F(BundledTablesTest, EveryTableReadsWithItsGridsAndOrdinates) {
     for (int t = 1; t <= shared.hydroTimeCount; ++t)
       EXPECT_EQ(shared.hydroTime[t], static_cast<float>(grid.times[t - 1]));
 
-    const auto ordinates = tablegen::tableOrdinates(grid, d.at(grid.name), unit, tablegen::Routing{});
     struct Point {
       int tc, iaP, travel;
     };
     for (const Point p : {Point{1, 1, 1}, Point{5, 2, 3}, Point{read.tcCount, read.iaPCount,
                                                                  read.travelCount}}) {
+      // The grid point computed on its own, so that a fault in the order of the records
+      // shows as a wrong hydrograph.
+      const tablegen::TableGrid point{grid.name,
+                                      {grid.travelTimes[static_cast<std::size_t>(p.travel - 1)]},
+                                      {grid.tcValues[static_cast<std::size_t>(p.tc - 1)]},
+                                      grid.times,
+                                      {grid.iaPValues[static_cast<std::size_t>(p.iaP - 1)]}};
+      const std::vector<int> expected =
+          tablegen::tableOrdinates(point, d.at(grid.name), unit, tablegen::Routing{}).at(0);
       const int index = tableRecordIndex(read, p.tc, p.iaP, p.travel);
       ASSERT_EQ(openHydrographTable(grid.name, index), 0) << shared.message;
-      const std::vector<int>& expected =
-          ordinates[static_cast<std::size_t>(((p.tc - 1) * read.iaPCount + p.iaP - 1) *
-                                                 read.travelCount + p.travel - 1)];
       for (int t = 1; t <= shared.hydroTimeCount; ++t)
         EXPECT_EQ(recordOrdinate(hydrographTable.recordBuffer, t), expected[t - 1]) << index;
     }
