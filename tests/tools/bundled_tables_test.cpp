@@ -78,8 +78,8 @@ TEST_F(BundledTablesTest, EveryTableReadsWithItsGridsAndOrdinates) {
     struct Point {
       int tc, iaP, travel;
     };
-    for (const Point p : {Point{1, 1, 1}, Point{5, 2, 3}, Point{read.tcCount, read.iaPCount,
-                                                                 read.travelCount}}) {
+    for (const Point p :
+         {Point{1, 1, 1}, Point{5, 2, 3}, Point{read.tcCount, read.iaPCount, read.travelCount}}) {
       // The grid point computed on its own, so that a fault in the order of the records
       // shows as a wrong hydrograph.
       const tablegen::TableGrid point{grid.name,

@@ -95,7 +95,8 @@ TEST(TablegenInput, MalformedDistributionTablesAreRefused) {
       {"hours not at 0.1 h steps", "hour\tA\n0\t0\n0.2\t100\n"},
   };
   EXPECT_EQ(parseDistributions(distributionText(241, rising)).size(), 2u);
-  for (const Case& c : cases) EXPECT_THROW(parseDistributions(c.text), std::runtime_error) << c.what;
+  for (const Case& c : cases)
+    EXPECT_THROW(parseDistributions(c.text), std::runtime_error) << c.what;
 
   EXPECT_THROW(parseUnitHydrograph("t\tq\n0\t0\n1\t1\n0.5\t0\n"), std::runtime_error);
   EXPECT_THROW(parseUnitHydrograph("t\tq\n0\t0\n"), std::runtime_error);
@@ -163,11 +164,15 @@ TEST(TablegenHydrograph, DelayAndStorageKeepTheVolumeAndMoveTheCentroid) {
 // the published flows are rounded to whole cfs from tables of whole csm/in, and our
 // routing is a two-element fit, not the published computation.
 TEST(TablegenHydrograph, ReproducesThePublishedWorkedExample) {
-  TableGrid grid{"II", {0.0, 0.2}, {0.5},
-                 {11.0, 12.0, 12.2, 12.4, 12.5, 12.6, 12.8, 13.0, 14.0, 16.0, 20.0}, {0.1}};
+  TableGrid grid{"II",
+                 {0.0, 0.2},
+                 {0.5},
+                 {11.0, 12.0, 12.2, 12.4, 12.5, 12.6, 12.8, 13.0, 14.0, 16.0, 20.0},
+                 {0.1}};
   const std::vector<double> outlet{43, 238, 778, 1337, 1281, 1016, 571, 354, 119, 66, 35};
   const std::vector<double> upstream{17, 58, 143, 410, 536, 584, 466, 294, 65, 33, 17};
-  const auto ordinates = tableOrdinates(grid, distributions().at("II"), unitHydrograph(), Routing{});
+  const auto ordinates =
+      tableOrdinates(grid, distributions().at("II"), unitHydrograph(), Routing{});
   ASSERT_EQ(ordinates.size(), 2u);
   const double tolerance = 16;
   for (std::size_t t = 0; t < grid.times.size(); ++t) {
@@ -188,7 +193,8 @@ TEST(TablegenHydrograph, ReproducesThePublishedWorkedExample) {
 
 TEST(TablegenFile, RecordsHoldTheCountsListsAndOrdinatesInTheirColumns) {
   const TableGrid grid{"IA", {0.0, 1.5}, {0.25}, {8.0, 12.5, 26.0}, {0.1, 0.5}};
-  const std::vector<std::vector<int>> ordinates{{1, 22, 333}, {4444, 5, 0}, {7, 8, 9}, {10, 11, 12}};
+  const std::vector<std::vector<int>> ordinates{
+      {1, 22, 333}, {4444, 5, 0}, {7, 8, 9}, {10, 11, 12}};
   const std::string file = tableFile(grid, ordinates);
   ASSERT_EQ(file.size(), 9u * 128);
   auto record = [&](int n) { return file.substr(static_cast<std::size_t>(n - 1) * 128, 128); };
@@ -221,7 +227,8 @@ TEST(TablegenFile, GridsAndValuesBeyondTheFieldsAreRefused) {
       {"six Ia/P values",
        {"II", {0.0}, {0.5}, {12.0}, {0.1, 0.2, 0.3, 0.4, 0.5, 0.6}},
        std::vector<std::vector<int>>(6, {5})},
-      {"33 times", {"II", {0.0}, {0.5}, std::vector<double>(33, 12.0), {0.1}},
+      {"33 times",
+       {"II", {0.0}, {0.5}, std::vector<double>(33, 12.0), {0.1}},
        {std::vector<int>(33, 5)}},
       {"an ordinate of five digits", good, {{10000}}},
       {"a negative ordinate", good, {{-1}}},

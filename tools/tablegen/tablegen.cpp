@@ -145,9 +145,9 @@ std::vector<double> fineRainfall(const std::vector<double>& tenthHour) {
   for (int i = 0; i <= stepsPerDay; ++i) {
     const int tenth = std::min(i / stepsPerTenth, tenthsPerDay - 1);
     const double share = static_cast<double>(i - tenth * stepsPerTenth) / stepsPerTenth;
-    fine[static_cast<std::size_t>(i)] =
-        tenthHour[static_cast<std::size_t>(tenth)] +
-        share * (tenthHour[static_cast<std::size_t>(tenth) + 1] - tenthHour[static_cast<std::size_t>(tenth)]);
+    fine[static_cast<std::size_t>(i)] = tenthHour[static_cast<std::size_t>(tenth)] +
+                                        share * (tenthHour[static_cast<std::size_t>(tenth) + 1] -
+                                                 tenthHour[static_cast<std::size_t>(tenth)]);
   }
   return fine;
 }
