@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "graphic/unit_peak.h"
 #include "platform/dos_files.h"
 #include "shell/shared_data.h"
 #include "tablegen/tablegen.h"
@@ -93,6 +95,36 @@ TEST_F(BundledTablesTest, EveryTableReadsWithItsGridsAndOrdinates) {
       ASSERT_EQ(openHydrographTable(grid.name, index), 0) << shared.message;
       for (int t = 1; t <= shared.hydroTimeCount; ++t)
         EXPECT_EQ(recordOrdinate(hydrographTable.recordBuffer, t), expected[t - 1]) << index;
+    }
+  }
+}
+
+// At the outlet (travel time 0) the peak of every table hydrograph at Ia/P .10 and .30
+// agrees with the graphical method's unit peak discharge for the same type, Tc and Ia/P,
+// a source independent of the generator that covers every Tc and type. The curves are a
+// fit to peaks and the tables sample at their times, so they differ by up to about 12 %
+// (at Tc 2 h); 15 % is allowed. At Ia/P .50 the I and IA hydrographs are flat and their
+// peak is not a burst, so that column is left out.
+TEST_F(BundledTablesTest, OutletPeaksAgreeWithTheGraphicalUnitPeak) {
+  UnitPeakTable unitPeaks;
+  ASSERT_EQ(parseStandardTypes(builtInUnitPeakText, unitPeaks), 0);
+  int typeIndex = 0;
+  for (const char* type : {"I", "IA", "II", "III"}) {
+    ++typeIndex;
+    ASSERT_EQ(openHydrographTable(type, 0), 0) << shared.message;
+    const TableGrids grids = hydrographTable.grids;
+    for (int c = 1; c <= grids.tcCount; ++c) {
+      for (int a = 1; a <= 2; ++a) {
+        const float tc = grids.tableTcValues[c];
+        const float iaP = grids.tableIaPValues[a];
+        SCOPED_TRACE(testing::Message() << type << " Tc " << tc << " Ia/P " << iaP);
+        ASSERT_EQ(openHydrographTable(type, tableRecordIndex(grids, c, a, 1)), 0);
+        int peak = 0;
+        for (int t = 1; t <= shared.hydroTimeCount; ++t)
+          peak = std::max<int>(peak, recordOrdinate(hydrographTable.recordBuffer, t));
+        const float expected = unitPeakDischarge(unitPeaks, typeIndex, tc, iaP).unitPeak;
+        EXPECT_NEAR(peak, expected, 0.15 * expected);
+      }
     }
   }
 }
