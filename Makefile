@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test bench fuzz clean
+.PHONY: all deps build run test bench fuzz tables clean
 
 all: build
 
@@ -29,6 +29,12 @@ test: build
 
 bench: build
 	$(BUILD)/qw40_bench
+
+# Regenerates the bundled hydrograph tables data/TYPE*.TBL from the rainfall
+# distributions and the unit hydrograph in tools/tablegen.
+tables: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target qw40_tablegen
+	$(BUILD)/qw40_tablegen tools/tablegen data
 
 # Builds the libFuzzer targets with clang++ into $(FUZZ_BUILD) and runs each for
 # FUZZ_TIME seconds. New inputs collect in $(FUZZ_BUILD)/corpus, faults in

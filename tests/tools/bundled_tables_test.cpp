@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "graphic/unit_peak.h"
+#include "platform/dos_files.h"
+#include "shell/shared_data.h"
+#include "tablegen/tablegen.h"
+#include "tabular/composite.h"
+#include "tabular/hydrograph_table.h"
+
+// The hydrograph tables bundled in data/, read through the program's own reader.
+
+namespace {
+
+class BundledTablesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    shared = SharedProjectData{};
+    mapDrive('S', QW40_SOURCE_DATA_DIR);
+    shared.driveList[1] = "S:";
+    shared.driveCount = 1;
+    shared.computedMarks = std::string(44, ' ');
+    tabUserType = "    ";
+    closeHydrographTable();
+  }
+  void TearDown() override {
+    closeHydrographTable();
+    resetDrives(defaultDataDirectory());
+  }
+
+  static tablegen::Distributions distributions() {
+    return tablegen::parseDistributions(
+        tablegen::readFile(QW40_TABLEGEN_DIR "/rainfall-distributions.tsv"));
+  }
+  static tablegen::UnitHydrograph unitHydrograph() {
+    return tablegen::parseUnitHydrograph(
+        tablegen::readFile(QW40_TABLEGEN_DIR "/unit-hydrograph.tsv"));
+  }
+};
+
+// The committed files are what the generator makes now, byte for byte: run `make tables`
+// after changing the generator or its data.
+TEST_F(BundledTablesTest, CommittedTablesAreWhatTheGeneratorMakes) {
+  const auto d = distributions();
+  const auto unit = unitHydrograph();
+  for (const tablegen::TableGrid& grid : tablegen::standardGrids()) {
+    const std::string path = std::string(QW40_SOURCE_DATA_DIR) + "/" + tablegen::fileNameOf(grid);
+    EXPECT_TRUE(tablegen::readFile(path) ==
+                tablegen::generateTable(grid, d, unit, tablegen::Routing{}))
+        << path << " differs from the generator's output; run make tables";
+  }
+}
+
+// Counts and lists as the generator's grids, and the ordinates of the first, a middle and
+// the last grid point at the record the reader computes for them.
+TEST_F(BundledTablesTest, EveryTableReadsWithItsGridsAndOrdinates) {
+  const auto d = distributions();
+  const auto unit = unitHydrograph();
+  for (const tablegen::TableGrid& grid : tablegen::standardGrids()) {
+    SCOPED_TRACE(grid.name);
+    ASSERT_EQ(openHydrographTable(grid.name, 0), 0) << shared.message;
+    EXPECT_EQ(hydrographTable.openTableType, grid.name);
+    const TableGrids& read = hydrographTable.grids;
+    ASSERT_EQ(read.travelCount, static_cast<int>(grid.travelTimes.size()));
+    ASSERT_EQ(read.tcCount, static_cast<int>(grid.tcValues.size()));
+    ASSERT_EQ(read.iaPCount, static_cast<int>(grid.iaPValues.size()));
+    ASSERT_EQ(shared.hydroTimeCount, static_cast<int>(grid.times.size()));
+    for (int r = 1; r <= read.travelCount; ++r)
+      EXPECT_EQ(read.tableTravelValues[r], static_cast<float>(grid.travelTimes[r - 1]));
+    for (int r = 1; r <= read.tcCount; ++r)
+      EXPECT_EQ(read.tableTcValues[r], static_cast<float>(grid.tcValues[r - 1]));
+    for (int r = 1; r <= read.iaPCount; ++r)
+      EXPECT_EQ(read.tableIaPValues[r], static_cast<float>(grid.iaPValues[r - 1]));
+    for (int t = 1; t <= shared.hydroTimeCount; ++t)
+      EXPECT_EQ(shared.hydroTime[t], static_cast<float>(grid.times[t - 1]));
+
+    struct Point {
+      int tc, iaP, travel;
+    };
+    for (const Point p :
+         {Point{1, 1, 1}, Point{5, 2, 3}, Point{read.tcCount, read.iaPCount, read.travelCount}}) {
+      // The grid point computed on its own, so that a fault in the order of the records
+      // shows as a wrong hydrograph.
+      const tablegen::TableGrid point{grid.name,
+                                      {grid.travelTimes[static_cast<std::size_t>(p.travel - 1)]},
+                                      {grid.tcValues[static_cast<std::size_t>(p.tc - 1)]},
+                                      grid.times,
+                                      {grid.iaPValues[static_cast<std::size_t>(p.iaP - 1)]}};
+      const std::vector<int> expected =
+          tablegen::tableOrdinates(point, d.at(grid.name), unit, tablegen::Routing{}).at(0);
+      const int index = tableRecordIndex(read, p.tc, p.iaP, p.travel);
+      ASSERT_EQ(openHydrographTable(grid.name, index), 0) << shared.message;
+      for (int t = 1; t <= shared.hydroTimeCount; ++t)
+        EXPECT_EQ(recordOrdinate(hydrographTable.recordBuffer, t), expected[t - 1]) << index;
+    }
+  }
+}
+
+// At the outlet (travel time 0) the peak of every table hydrograph at Ia/P .10 and .30
+// agrees with the graphical method's unit peak discharge for the same type, Tc and Ia/P,
+// a source independent of the generator that covers every Tc and type. The curves are a
+// fit to peaks and the tables sample at their times, so they differ by up to about 12 %
+// (at Tc 2 h); 15 % is allowed. At Ia/P .50 the I and IA hydrographs are flat and their
+// peak is not a burst, so that column is left out.
+TEST_F(BundledTablesTest, OutletPeaksAgreeWithTheGraphicalUnitPeak) {
+  UnitPeakTable unitPeaks;
+  ASSERT_EQ(parseStandardTypes(builtInUnitPeakText, unitPeaks), 0);
+  int typeIndex = 0;
+  for (const char* type : {"I", "IA", "II", "III"}) {
+    ++typeIndex;
+    ASSERT_EQ(openHydrographTable(type, 0), 0) << shared.message;
+    const TableGrids grids = hydrographTable.grids;
+    for (int c = 1; c <= grids.tcCount; ++c) {
+      for (int a = 1; a <= 2; ++a) {
+        const float tc = grids.tableTcValues[c];
+        const float iaP = grids.tableIaPValues[a];
+        SCOPED_TRACE(testing::Message() << type << " Tc " << tc << " Ia/P " << iaP);
+        ASSERT_EQ(openHydrographTable(type, tableRecordIndex(grids, c, a, 1)), 0);
+        int peak = 0;
+        for (int t = 1; t <= shared.hydroTimeCount; ++t)
+          peak = std::max<int>(peak, recordOrdinate(hydrographTable.recordBuffer, t));
+        const float expected = unitPeakDischarge(unitPeaks, typeIndex, tc, iaP).unitPeak;
+        EXPECT_NEAR(peak, expected, 0.15 * expected);
+      }
+    }
+  }
+}
+
+// The published worked example through the program's compute: three subareas, type II,
+// Tc .5 h, 5.9 in of rain, the Ia/P column .10 for all (the nearest column, answer "N").
+// Published composite peak: 2008 cfs at 12.5 h. Tolerance 2 % (40 cfs): our ordinates at
+// 12.4 to 12.6 h lie within about 1 % of the published ones, and the composite adds three
+// such readings.
+TEST_F(BundledTablesTest, WorkedExampleGivesThePublishedCompositePeak) {
+  shared.tabRainType = "II";
+  shared.tabInterpolate = 2;
+  ASSERT_EQ(openHydrographTable("II", 0), 0) << shared.message;
+  struct Subarea {
+    const char* name;
+    const char* downstream;
+    float area;
+    int16_t cn;
+    float travel;
+  };
+  const Subarea subareas[] = {{"ONE", "THREE", .386f, 75, 0.f},
+                              {"TWO", "THREE", .193f, 65, 0.f},
+                              {"THREE", "", .927f, 70, .2f}};
+  int k = 0;
+  for (const Subarea& s : subareas) {
+    ++k;
+    shared.subareaName[k] = s.name;
+    shared.tabDownstream[k] = s.downstream;
+    shared.tabArea[k] = s.area;
+    shared.tabCN[k] = s.cn;
+    shared.tabTc[k] = .5f;
+    shared.tabTt[k] = s.travel;
+    shared.tabRain[k] = 5.9f;
+  }
+  const CompositeResult result = computeComposite();
+  ASSERT_EQ(result.computeError, 0) << result.message;
+  EXPECT_EQ(shared.tabTimeToOutlet[1], .2f);
+  EXPECT_EQ(shared.tabTimeToOutlet[3], 0.f);
+  for (int s = 1; s <= 3; ++s) EXPECT_EQ(shared.tabIaPUsed[s], .1f) << s;
+
+  const int peak = shared.hydroPeakIndex[11];
+  EXPECT_EQ(shared.hydroTime[peak], 12.5f);
+  EXPECT_NEAR(shared.hydroFlow[11][peak], 2008, 40);
+  // The subarea peaks: 584 cfs at 12.6 h upstream, 1337 cfs at 12.4 h at the outlet.
+  EXPECT_EQ(shared.hydroTime[shared.hydroPeakIndex[1]], 12.6f);
+  EXPECT_NEAR(shared.hydroFlow[1][shared.hydroPeakIndex[1]], 584, 0.02 * 584);
+  EXPECT_EQ(shared.hydroTime[shared.hydroPeakIndex[3]], 12.4f);
+  EXPECT_NEAR(shared.hydroFlow[3][shared.hydroPeakIndex[3]], 1337, 0.02 * 1337);
+}
+
+}  // namespace

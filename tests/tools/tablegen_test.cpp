@@ -1,0 +1,269 @@
+#include "tablegen/tablegen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tablegen;
+
+const Distributions& distributions() {
+  static const Distributions d =
+      parseDistributions(readFile(QW40_TABLEGEN_DIR "/rainfall-distributions.tsv"));
+  return d;
+}
+
+const UnitHydrograph& unitHydrograph() {
+  static const UnitHydrograph u =
+      parseUnitHydrograph(readFile(QW40_TABLEGEN_DIR "/unit-hydrograph.tsv"));
+  return u;
+}
+
+std::size_t stepOf(double hour) { return static_cast<std::size_t>(std::llround(hour / step)); }
+
+double volume(const std::vector<double>& flow) {
+  return std::accumulate(flow.begin(), flow.end(), 0.0) * step;
+}
+
+double centroid(const std::vector<double>& flow) {
+  double moment = 0;
+  for (std::size_t i = 0; i < flow.size(); ++i) moment += static_cast<double>(i) * step * flow[i];
+  return moment / std::accumulate(flow.begin(), flow.end(), 0.0);
+}
+
+std::size_t peakStep(const std::vector<double>& flow) {
+  return static_cast<std::size_t>(std::max_element(flow.begin(), flow.end()) - flow.begin());
+}
+
+// A distribution table of n rows at 0.1 h; row r holds hour, then the values of fill(r).
+std::string distributionText(int rows, const std::function<std::string(int)>& fill) {
+  std::string text = "# a comment\nhour\tA\tB\n";
+  for (int r = 0; r < rows; ++r) {
+    char hour[16];
+    std::snprintf(hour, sizeof hour, "%.1f", r / 10.0);
+    text += std::string(hour) + "\t" + fill(r) + "\n";
+  }
+  return text;
+}
+
+std::string rising(int r) {
+  char row[64];
+  std::snprintf(row, sizeof row, "%.4f\t%.4f", r / 2.4, r / 2.4);
+  return row;
+}
+
+TEST(TablegenInput, BundledTablesParse) {
+  const Distributions& d = distributions();
+  ASSERT_EQ(d.size(), 4u);
+  for (const char* name : {"I", "IA", "II", "III"}) {
+    ASSERT_EQ(d.count(name), 1u) << name;
+    const std::vector<double>& column = d.at(name);
+    ASSERT_EQ(column.size(), 241u) << name;
+    EXPECT_EQ(column.front(), 0.0);
+    EXPECT_NEAR(column.back(), 1.0, 1e-12);
+  }
+  EXPECT_NEAR(d.at("II")[120], 0.663, 1e-12);  // 66.3 % at 12 h
+  const UnitHydrograph& u = unitHydrograph();
+  EXPECT_EQ(u.time.front(), 0.0);
+  EXPECT_EQ(u.time.back(), 5.0);
+  EXPECT_EQ(u.rate[10], 1.0);  // the peak at t/Tp = 1
+}
+
+TEST(TablegenInput, MalformedDistributionTablesAreRefused) {
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const std::vector<Case> cases{
+      {"a row short of 24 h", distributionText(240, rising)},
+      {"a falling column",
+       distributionText(241, [](int r) { return r == 100 ? std::string("40\t40") : rising(r); })},
+      {"a column ending below 100",
+       distributionText(241, [](int r) { return r == 240 ? std::string("99\t100") : rising(r); })},
+      {"a text in a number field",
+       distributionText(241, [](int r) { return r == 7 ? std::string("x\t0.3") : rising(r); })},
+      {"a missing column",
+       distributionText(241, [](int r) { return r == 7 ? std::string("0.3") : rising(r); })},
+      {"hours not at 0.1 h steps", "hour\tA\n0\t0\n0.2\t100\n"},
+  };
+  EXPECT_EQ(parseDistributions(distributionText(241, rising)).size(), 2u);
+  for (const Case& c : cases)
+    EXPECT_THROW(parseDistributions(c.text), std::runtime_error) << c.what;
+
+  EXPECT_THROW(parseUnitHydrograph("t\tq\n0\t0\n1\t1\n0.5\t0\n"), std::runtime_error);
+  EXPECT_THROW(parseUnitHydrograph("t\tq\n0\t0\n"), std::runtime_error);
+}
+
+TEST(TablegenRunoff, RunoffPerInchFollowsTheRunoffEquationFromIaOn) {
+  // With Ia/P = .1: Q/P = (p - .1)^2 / (p + .4); at p = .5, .16 / .9; at 1, .81 / 1.4.
+  const std::vector<double> q = runoffFraction({0.0, 0.1, 0.5, 1.0}, 0.1);
+  EXPECT_EQ(q[0], 0.0);
+  EXPECT_EQ(q[1], 0.0);  // no runoff until the rain reaches Ia
+  EXPECT_NEAR(q[2], (0.16 / 0.9) / (0.81 / 1.4), 1e-12);
+  EXPECT_EQ(q[3], 1.0);
+  EXPECT_THROW(runoffFraction({0.0, 0.5}, 0.5), std::runtime_error);  // no runoff at all
+}
+
+TEST(TablegenRunoff, FineRainfallIsLinearBetweenTenthHours) {
+  const std::vector<double> fine = fineRainfall(distributions().at("II"));
+  ASSERT_EQ(fine.size(), stepOf(24.0) + 1);
+  EXPECT_NEAR(fine[stepOf(11.9)], 0.56786, 1e-12);
+  EXPECT_NEAR(fine[stepOf(11.95)], (0.56786 + 0.663) / 2, 1e-12);
+  EXPECT_EQ(fine.back(), 1.0);
+}
+
+TEST(TablegenHydrograph, BurstOfRunoffGivesTheUnitHydrographScaledToOneInch) {
+  // All runoff in the step after 1 h: the response is the unit hydrograph itself.
+  for (double tc : {0.1, 0.5, 2.0}) {
+    SCOPED_TRACE(tc);
+    std::vector<double> runoff(stepOf(24.0) + 1, 1.0);
+    std::fill(runoff.begin(), runoff.begin() + static_cast<long>(stepOf(1.0)) + 1, 0.0);
+    const std::vector<double> flow = unitResponse(runoff, tc, unitHydrograph(), stepOf(20.0));
+    EXPECT_NEAR(volume(flow), inchOnSquareMile, 1e-9);
+    const double peakTime = 0.133 * tc / 2 + 0.6 * tc;
+    // The burst is centred on the step, so the peak lies 0.6 Tc after the step's middle.
+    EXPECT_NEAR(static_cast<double>(peakStep(flow)) * step, 1.0 + step / 2 + 0.6 * tc, step);
+    EXPECT_NEAR(*std::max_element(flow.begin(), flow.end()), 484 / peakTime, 484 / peakTime * 0.01);
+  }
+}
+
+TEST(TablegenHydrograph, DelayAndStorageKeepTheVolumeAndMoveTheCentroid) {
+  std::vector<double> flow(stepOf(10.0), 0.0);
+  for (std::size_t i = stepOf(1.0); i < stepOf(1.5); ++i) flow[i] = 100.0;
+  struct Case {
+    double delay, storage;
+  };
+  for (const Case c : {Case{0.0, 0.0}, Case{0.2, 0.0}, Case{0.0, 0.3}, Case{0.1234, 0.5}}) {
+    SCOPED_TRACE(testing::Message() << c.delay << " " << c.storage);
+    const std::vector<double> moved = delayAndStore(flow, c.delay, c.storage);
+    ASSERT_EQ(moved.size(), flow.size());
+    EXPECT_NEAR(volume(moved), volume(flow), 1e-6 * volume(flow));
+    EXPECT_NEAR(centroid(moved), centroid(flow) + c.delay + c.storage, 0.5 * step);
+    const double peak = *std::max_element(moved.begin(), moved.end());
+    if (c.storage > 0)
+      EXPECT_LT(peak, 100.0 * (1 - std::exp(-0.5 / c.storage)) * 1.001);
+    else
+      EXPECT_NEAR(peak, 100.0, 1e-9);
+  }
+  EXPECT_EQ(delayAndStore(flow, 0.2, 0.0)[stepOf(1.2)], 100.0);  // a whole-step delay is a shift
+  EXPECT_EQ(delayAndStore(flow, 0.2, 0.0)[stepOf(1.2) - 1], 0.0);
+  EXPECT_EQ(routeToOutlet(flow, 0.0, Routing{}), flow);
+}
+
+// The published worked example read as table ordinates (csm/in) of type II, Tc .5 h,
+// Ia/P .10: flows of subarea 3 (travel time 0) over 0.927 x 2.72 and of subarea 1 (travel
+// time .2 h) over 0.386 x 3.2. Each reading may be off by 3 % of the peak (16 csm/in):
+// the published flows are rounded to whole cfs from tables of whole csm/in, and our
+// routing is a two-element fit, not the published computation.
+TEST(TablegenHydrograph, ReproducesThePublishedWorkedExample) {
+  TableGrid grid{"II",
+                 {0.0, 0.2},
+                 {0.5},
+                 {11.0, 12.0, 12.2, 12.4, 12.5, 12.6, 12.8, 13.0, 14.0, 16.0, 20.0},
+                 {0.1}};
+  const std::vector<double> outlet{43, 238, 778, 1337, 1281, 1016, 571, 354, 119, 66, 35};
+  const std::vector<double> upstream{17, 58, 143, 410, 536, 584, 466, 294, 65, 33, 17};
+  const auto ordinates =
+      tableOrdinates(grid, distributions().at("II"), unitHydrograph(), Routing{});
+  ASSERT_EQ(ordinates.size(), 2u);
+  const double tolerance = 16;
+  for (std::size_t t = 0; t < grid.times.size(); ++t) {
+    SCOPED_TRACE(grid.times[t]);
+    EXPECT_NEAR(ordinates[0][t], outlet[t] / (0.927 * 2.72), tolerance);
+    EXPECT_NEAR(ordinates[1][t], upstream[t] / (0.386 * 3.2), tolerance);
+  }
+  // The peaks: about 530 at 12.4 h at the outlet, about 473 at 12.6 h .2 h upstream.
+  auto peak = [&](const std::vector<int>& row) {
+    return std::max_element(row.begin(), row.end()) - row.begin();
+  };
+  EXPECT_EQ(grid.times[static_cast<std::size_t>(peak(ordinates[0]))], 12.4);
+  EXPECT_EQ(grid.times[static_cast<std::size_t>(peak(ordinates[1]))], 12.6);
+  EXPECT_NEAR(ordinates[0][3], 530, 0.02 * 530);
+  EXPECT_NEAR(ordinates[1][5], 473, 0.02 * 473);
+  EXPECT_NEAR(ordinates[1][1], 47, 3);
+}
+
+TEST(TablegenFile, RecordsHoldTheCountsListsAndOrdinatesInTheirColumns) {
+  const TableGrid grid{"IA", {0.0, 1.5}, {0.25}, {8.0, 12.5, 26.0}, {0.1, 0.5}};
+  const std::vector<std::vector<int>> ordinates{
+      {1, 22, 333}, {4444, 5, 0}, {7, 8, 9}, {10, 11, 12}};
+  const std::string file = tableFile(grid, ordinates);
+  ASSERT_EQ(file.size(), 9u * 128);
+  auto record = [&](int n) { return file.substr(static_cast<std::size_t>(n - 1) * 128, 128); };
+  auto padded = [](std::string text) { return text.append(128 - text.size(), ' '); };
+  EXPECT_EQ(record(1), padded("IA  , 2, 1, 3, 2"));
+  EXPECT_EQ(record(2), padded("0.00,1.50,"));
+  EXPECT_EQ(record(3), padded("0.25,"));
+  EXPECT_EQ(record(4), padded(" 8.012.526.0"));
+  EXPECT_EQ(record(5), padded("0.10,0.50,"));
+  EXPECT_EQ(record(6), padded("   1  22 333"));
+  EXPECT_EQ(record(7), padded("4444   5   0"));
+  EXPECT_EQ(record(9), padded("  10  11  12"));
+}
+
+TEST(TablegenFile, GridsAndValuesBeyondTheFieldsAreRefused) {
+  const TableGrid good{"II", {0.0}, {0.5}, {12.0}, {0.1}};
+  const std::vector<std::vector<int>> one{{5}};
+  ASSERT_NO_THROW(tableFile(good, one));
+  struct Case {
+    const char* what;
+    TableGrid grid;
+    std::vector<std::vector<int>> ordinates;
+  };
+  const std::vector<Case> cases{
+      {"a name of five characters", {"IIIII", {0.0}, {0.5}, {12.0}, {0.1}}, one},
+      {"an empty name", {"", {0.0}, {0.5}, {12.0}, {0.1}}, one},
+      {"a Tc of three decimals", {"II", {0.0}, {0.125}, {12.0}, {0.1}}, one},
+      {"a travel time of five characters", {"II", {10.0}, {0.5}, {12.0}, {0.1}}, one},
+      {"a time of two decimals", {"II", {0.0}, {0.5}, {12.25}, {0.1}}, one},
+      {"six Ia/P values",
+       {"II", {0.0}, {0.5}, {12.0}, {0.1, 0.2, 0.3, 0.4, 0.5, 0.6}},
+       std::vector<std::vector<int>>(6, {5})},
+      {"33 times",
+       {"II", {0.0}, {0.5}, std::vector<double>(33, 12.0), {0.1}},
+       {std::vector<int>(33, 5)}},
+      {"an ordinate of five digits", good, {{10000}}},
+      {"a negative ordinate", good, {{-1}}},
+      {"too few ordinate rows", {"II", {0.0, 0.1}, {0.5}, {12.0}, {0.1}}, one},
+      {"a row of the wrong length", good, {{5, 6}}},
+  };
+  for (const Case& c : cases)
+    EXPECT_THROW(tableFile(c.grid, c.ordinates), std::runtime_error) << c.what;
+}
+
+// Every standard grid stays within the file bounds and its time list covers the rise,
+// the peak and the recession of every hydrograph: the peak is neither the first nor the
+// last time, the first lies well below the peak and the last below it.
+TEST(TablegenFile, StandardTimeListsCoverEveryHydrograph) {
+  for (const TableGrid& grid : standardGrids()) {
+    SCOPED_TRACE(grid.name);
+    ASSERT_LE(grid.times.size(), 32u);
+    ASSERT_LE(grid.tcValues.size(), 20u);
+    ASSERT_LE(grid.travelTimes.size(), 20u);
+    ASSERT_LE(grid.iaPValues.size(), 5u);
+    EXPECT_TRUE(std::is_sorted(grid.times.begin(), grid.times.end()));
+    EXPECT_EQ(grid.tcValues.back(), 2.0);
+    EXPECT_EQ(grid.travelTimes.back(), 3.0);
+    const auto rows =
+        tableOrdinates(grid, distributions().at(grid.name), unitHydrograph(), Routing{});
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const std::vector<int>& row = rows[i];
+      const auto peak = std::max_element(row.begin(), row.end());
+      SCOPED_TRACE(i);
+      EXPECT_NE(peak, row.begin());
+      EXPECT_NE(peak, row.end() - 1);
+      EXPECT_LT(row.front(), *peak / 3);
+      EXPECT_LT(row.back(), *peak);
+    }
+  }
+}
+
+}  // namespace
