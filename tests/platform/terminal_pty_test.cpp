@@ -268,6 +268,33 @@ TEST(TerminalPty, KeysTypedOnTheTerminal) {
   EXPECT_EQ(run.report, "ready 97 -59 -59 -72 -81 130 -15 8 13 27 exit 130");
 }
 
+// A pause (the idle loop of a seconds delay) reads no key, yet Ctrl-C typed during it
+// ends the program at once instead of after the pause.
+TEST(TerminalPty, CtrlCEndsAPauseAtOnce) {
+  const PtyRun run = runOnPty(
+      [](int reportFd) {
+        auto terminal = makeTerminalBackend();
+        terminal->present(consoleBuffer());
+        if (write(reportFd, "ready", 5) < 0) return 91;
+        std::string result;
+        try {
+          // Three seconds of idling, as a 3-second delay does.
+          const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+          while (std::chrono::steady_clock::now() < end) terminal->idle();
+          result += " idled " + std::to_string(terminal->readKey(0));
+        } catch (const ProgramExit& exit) {
+          result += " exit " + std::to_string(exit.status);
+        }
+        if (write(reportFd, result.data(), result.size()) < 0) return 91;
+        return 0;
+      },
+      {.onReady = [](pid_t, int master) {
+        if (write(master, "q\x03", 2) < 0) ADD_FAILURE() << "cannot type";
+      }});
+  ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+  EXPECT_EQ(run.report, "ready exit 130");
+}
+
 TEST(TerminalPty, SmallTerminalShowsANoticeUntilEnlarged) {
   bool resized = false;
   bool typed = false;

@@ -15,7 +15,6 @@
 #include <cwchar>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -181,7 +180,7 @@ class TerminalBackend : public Backend {
   int shiftState() override { return 0; }
   void tone(int hz, double ticks) override;
   ClockTime now() override;
-  void idle() override { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
+  void idle() override;
 
  private:
   void drawCell(int row, int column, const Cell& cell);
@@ -427,6 +426,23 @@ int TerminalBackend::readKey(int timeoutMs) {
     } else {
       feedByte(decoder_, code, monotonicMs());
     }
+  }
+}
+
+// A pause reads no key, but takes in what is typed meanwhile: Ctrl-C ends the program at
+// once, a window-size change is seen, and other keys wait for the next read.
+void TerminalBackend::idle() {
+  wtimeout(stdscr, 10);
+  const int code = wgetch(stdscr);
+  if (code == KEY_RESIZE) {
+    resized();
+  } else if (code >= KEY_MIN) {
+    feedKey(decoder_, keyOfCursesCode(code));
+  } else if (code != ERR) {
+    feedByte(decoder_, code, monotonicMs());
+  }
+  if (std::find(decoder_.keys.begin(), decoder_.keys.end(), 3) != decoder_.keys.end()) {
+    throw ProgramExit{interruptedStatus};
   }
 }
 
