@@ -109,8 +109,8 @@ TEST(CommandLineBinary, WithoutATerminalTheProgramSaysSoAndEnds) {
 }
 
 // The session runs in a scratch working directory holding a valid configuration file, and
-// its keys are Esc (leaves the title screen, or the placeholder) then "n" (declines leaving),
-// so the run ends the same way whatever screen the program shows first.
+// its keys are Esc (leaves the title screen) then "n" (declines the return to DOS), so the
+// run ends on the menu.
 TEST(CommandLineBinary, HeadlessRunPrintsTheLastScreenAndWritesSnapshots) {
   TempDrive scratch;
   scratch.write("qw40.cfg",
