@@ -1,4 +1,4 @@
-// The configuration file. Ending the program on a bad file is its expected outcome.
+// The configuration file. A refused file, shown with its message, is an expected outcome.
 #include "shell/config_file.h"
 
 #include <memory>
@@ -17,12 +17,9 @@ void fuzzConfigFile(const uint8_t* data, size_t size) {
   writeFuzzFile("FUZZ.CFG", std::string_view(reinterpret_cast<const char*>(data), size));
   setBackend(std::make_unique<HeadlessBackend>(std::vector<int>{}));
   setCommandTail("F:FUZZ.CFG");
-  bool ended = false;
-  try {
-    readConfiguration();
-  } catch (const ProgramExit&) {
-    ended = true;
-  }
+  const ConfigurationError error = readConfiguration();
+  const bool ended = error.kind != ConfigurationError::none;
+  if (ended) showConfigurationError(error);
   setCommandTail("");
   setBackend(nullptr);
   if (ended) return;

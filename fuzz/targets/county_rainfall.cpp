@@ -9,7 +9,7 @@
 #include "fuzz_targets.h"
 #include "platform/backend.h"
 #include "platform/headless_backend.h"
-#include "shell/ident_fields.h"
+#include "screen/ident_fields.h"
 #include "shell/shared_data.h"
 
 void fuzzCountyRainfall(const uint8_t* data, size_t size) {

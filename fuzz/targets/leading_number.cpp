@@ -4,7 +4,7 @@
 
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
-#include "screen/number_text.h"
+#include "platform/number_text.h"
 
 void fuzzLeadingNumber(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

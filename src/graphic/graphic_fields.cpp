@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/text_case.h"
-#include "screen/number_text.h"
+#include "platform/number_text.h"
 #include "shell/shared_data.h"
 
 const char* const pondWarningText = "1Warning - Maximum swamp adjustment occurs at 5% ";

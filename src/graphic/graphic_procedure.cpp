@@ -1,7 +1,6 @@
 #include "graphic/graphic_procedure.h"
 
 #include <string>
-#include <vector>
 
 #include "graphic/graphic_compute.h"
 #include "graphic/graphic_fields.h"
@@ -9,9 +8,8 @@
 #include "graphic/graphic_takeover.h"
 #include "graphic/unit_peak.h"
 #include "platform/keys.h"
-#include "screen/field_editor.h"
 #include "screen/messages.h"
-#include "shell/ident_fields.h"
+#include "screen/procedure_form.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -23,105 +21,43 @@ constexpr int pondPauseSeconds = 5;
 // What the procedure holds while it runs; built anew on every entry.
 struct GraphicRun {
   UnitPeakTable table;
-  FieldForm form;
-  int lastField[3] = {0, 1, rainTypeField};  // where the cursor was on each input screen
+  ProcedureDescription description;
+  ProcedureForm form;
 };
 
-GraphicRun run;
-
-void notAvailable(const std::string& what) {
-  showMessage(" " + what + " is not available in this version ");
-}
-
-void showPage(int page) {
-  FieldForm& form = run.form;
-  form.page = page;
-  form.introPage = page == graphicDescriptionPage;
-  if (form.introPage) form.helpPage = keyHelpPage;
-  paintGraphicPage(page, form.table, form.values, run.table.userRainType);
-}
-
-int helpTopic(const FieldForm&, int field) {
+int helpTopic(int field) {
   if (field <= 6) return 34;
   if (field <= tcField) return 35;
   if (field <= firstParkField) return 36;
   return 37;
 }
 
-// Puts the cursor on field of the page now shown, with the text it holds and
-// the help page of its group.
-void placeCursor(int field) {
-  FieldForm& form = run.form;
-  form.field = field;
-  form.position = 1;
-  form.insertMode = false;
-  form.buffer = form.values[field];
-  form.helpPage = helpTopic(form, field);
-}
-
-void pondWarning(const std::string& text) {
-  showMessage(text);
-  delaySeconds(pondPauseSeconds);
-}
-
-// Redraws the fields of the current input screen other than the one being left,
-// which the editor draws itself.
-void redrawOtherFields(int field) {
-  const bool first = run.form.page == graphicInput1Page;
-  const int from = first ? 1 : rainTypeField;
-  const int to = first ? firstParkField - 1 : lastParkField - 1;
-  for (int f = from; f <= to; ++f)
-    if (f != field) showFieldText(run.form.table, run.form.values[f], f);
-  if (first) drawGraphicMarks(run.form.table);
-}
-
-void fieldHandler(FieldForm& form, int field, std::string& text, int& newField, int& newPosition) {
-  if (field <= 6) {
-    const std::string county = shared.identData[4];
-    const std::string state = shared.identData[5];
-    acceptIdentField(text, field, newField, newPosition);
-    // The county look-up may have replaced the storms.
-    if (shared.identData[4] != county || shared.identData[5] != state)
-      fillGraphicStormTexts(form.values);
-    return;
-  }
-  GraphicFieldOutcome outcome = checkGraphicField(run.table, field, text, form.values, newField);
+FieldCheck checkField(GraphicRun& run, int field, std::string& text, int newField) {
+  std::vector<std::string>& values = run.form.editor.values;
+  GraphicFieldOutcome outcome = checkGraphicField(run.table, field, text, values, newField);
   if (outcome.askShrink) {
     showMessage(outcome.message);
-    if (waitKeyUpper(0) != "Y") {
-      showMessage("2");
-      newField = field;
-      newPosition = 1;
-      return;
-    }
+    const bool confirmed = waitKeyUpper(0) == "Y";
     showMessage("2");
-    outcome = checkGraphicField(run.table, field, text, form.values, newField, true);
+    if (!confirmed) return fieldRefused("2", 1);
+    outcome = checkGraphicField(run.table, field, text, values, newField, true);
   }
   if (outcome.refused) {
-    showMessage(outcome.message);
     const bool frequency = field > rainTypeField && (field - rainTypeField) % 2 == 1;
-    newPosition = frequency ? form.position : 1;
-    newField = field;
-    return;
+    return fieldRefused(outcome.message, frequency ? 0 : 1);
   }
-  text = form.values[field];
-  redrawOtherFields(field);
-  if (outcome.nextField != 0) newField = outcome.nextField;
-  if (outcome.pondWarning) pondWarning(outcome.message);
+  text = values[field];
+  FieldCheck check;
+  check.nextField = outcome.nextField;
+  if (outcome.pondWarning) {
+    check.verdict = FieldCheck::warning;
+    check.message = outcome.message;
+    check.pauseSeconds = pondPauseSeconds;
+  }
+  return check;
 }
 
-int parkMessage(const FieldForm&, int field) { return field == firstParkField ? 4 : 5; }
-
-void pageSwitch(FieldForm& form, int key) {
-  if (form.page != graphicDescriptionPage) run.lastField[form.page] = form.field;
-  const int page = key == keyPgDn ? (form.page + 1) % 3 : (form.page + 2) % 3;
-  showPage(page);
-  if (page != graphicDescriptionPage) placeCursor(run.lastField[page]);
-}
-
-void repaint(FieldForm& form) { showPage(form.page); }
-
-void compute(FieldForm& form) {
+void compute(GraphicRun& run) {
   const std::string refusal = graphicComputeRefusal(run.table);
   if (!refusal.empty()) {
     shared.message = refusal;
@@ -133,83 +69,84 @@ void compute(FieldForm& form) {
   shared.graphicState = 2;
   if (shared.storageState > 0) shared.storageState = 1;
   // The text being edited is dropped; the results stand beside the storms.
-  const int field = form.page == graphicInput2Page ? form.field : run.lastField[graphicInput2Page];
-  if (form.page == graphicInput1Page) run.lastField[graphicInput1Page] = form.field;
-  showPage(graphicInput2Page);
-  placeCursor(field);
+  ProcedureForm& form = run.form;
+  const int field = form.page == graphicInput2Page ? form.editor.field
+                                                   : form.lastField[graphicInput2Page];
+  if (form.page == graphicInput1Page) form.lastField[graphicInput1Page] = form.editor.field;
+  showFormPage(form, graphicInput2Page, field);
   drawGraphicResults();
 }
 
-void functionKey(FieldForm& form, int key) {
-  switch (key) {
-    case keyF2: {
-      const std::string refusal = graphicPrintRefusal();
-      if (refusal.empty()) {
-        notAvailable("PRINT dialog");
-      } else {
-        showMessage(refusal);
-      }
-      return;
-    }
-    case keyF3:
-      notAvailable("LOAD dialog");
-      return;
-    case keyF4:
-      notAvailable("SAVE dialog");
-      return;
-    case keyF7:
-      compute(form);
-      return;
-    case keyF9:
-      notAvailable("CURVE NUMBER procedure");
-      return;
-    case keyF10:
-      notAvailable("TC/TT procedure");
-      return;
-    default:
-      buildMessage(-key);
-      return;
+// The values the curve-number (F9) or Tc/Tt (F10) procedure handed back; the
+// cursor goes to the field after the one they fill.
+int takeOver(GraphicRun& run, int key) {
+  std::string pending;
+  if (key == keyF9) {
+    const TakeOverOutcome taken = takeOverCurveNumberValues();
+    if (!taken.message.empty()) pending = taken.message;
+    if (taken.pondWarning) pending = pondWarningText;
   }
+  const std::string tcRefusal = takeOverTcValue();
+  if (!tcRefusal.empty()) pending = tcRefusal;
+  if (!pending.empty()) shared.message = pending;
+  fillGraphicAreaTexts(run.form.editor.values);
+  return key == keyF9 ? tcField : pondAcresField;
 }
 
-constexpr FieldEditorHooks hooks{fieldHandler, helpTopic,   parkMessage, pageSwitch,
-                                 repaint,      functionKey, nullptr};
-
-bool forwardKey(int key) {
-  return key == keyEnter || key == keyTab || key == keyRight || key == keyDown;
-}
-
-// The editor's key loop, except that the park fields hold the cursor: a forward
-// move from them beeps and repeats their hint.
-void runKeys() {
-  FieldForm& form = run.form;
-  form.done = false;
-  if (!form.introPage) enterField(form, hooks);
-  while (!form.done) {
-    const int key = pollKey();
-    if (!form.introPage && isParkField(form.table, form.field) && forwardKey(key)) {
-      beep();
-      buildMessage(parkMessage(form, form.field));
-      continue;
+void describe(GraphicRun& run) {
+  ProcedureDescription& d = run.description;
+  d.name = "GRAPHIC";
+  d.handOverLabel = "Graphic";
+  d.state = &shared.graphicState;
+  d.identFields = 6;
+  d.pages = {{.firstField = 0, .helpPage = keyHelpPage},
+             {.firstField = 1},
+             {.firstField = rainTypeField}};
+  d.handOverPage = graphicInput1Page;
+  ProcedureHooks& hooks = d.hooks;
+  hooks.paint = [&run](ProcedureForm& form) {
+    paintGraphicPage(form.page, form.editor.table, form.editor.values, run.table.userRainType);
+  };
+  hooks.check = [&run](ProcedureForm&, int field, std::string& text, int newField) {
+    return checkField(run, field, text, newField);
+  };
+  hooks.refresh = [](ProcedureForm& form) {
+    if (form.page == graphicInput1Page) drawGraphicMarks(form.editor.table);
+  };
+  hooks.countyChanged = [](ProcedureForm& form) { fillGraphicStormTexts(form.editor.values); };
+  hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
+  hooks.parkMessage = [](const ProcedureForm&, int field) {
+    return field == firstParkField ? 4 : 5;
+  };
+  hooks.action = [&run](ProcedureForm&, int key) {
+    if (key == keyF7) {
+      compute(run);
+    } else if (key == keyF9) {
+      showMessage(notAvailableText("CURVE NUMBER procedure"));
+    } else if (key == keyF10) {
+      showMessage(notAvailableText("TC/TT procedure"));
+    } else {
+      return false;
     }
-    editFieldKey(form, hooks, key);
-  }
+    return true;
+  };
+  hooks.printRefusal = graphicPrintRefusal;
+  hooks.takeOver = [&run](ProcedureForm&, int key) { return takeOver(run, key); };
 }
 
 }  // namespace
 
 void runGraphic() {
-  shared.message = "GRAPHIC";
-  buildMessage(10);
-  run = GraphicRun{};
+  announceProcedure("GRAPHIC");
+  GraphicRun run;
   loadUnitPeakTable(run.table);
   std::string pending = shared.message;  // the TYPE.RF error, if any
   shared.message.clear();
-  FieldForm& form = run.form;
-  form.table = readFieldTable(graphicFieldTableEntry, graphicFieldCount);
-  form.values = initialFieldValues(form.table);
-  for (int field = 1; field <= 6; ++field) form.values[field] = shared.identData[field];
-  fillGraphicStormTexts(form.values);
+  describe(run);
+  ProcedureForm& form = run.form;
+  openProcedureForm(form, run.description,
+                    readFieldTable(graphicFieldTableEntry, graphicFieldCount));
+  fillGraphicStormTexts(form.editor.values);
 
   const TakeOverOutcome taken = takeOverCurveNumberValues();
   const std::string tcRefusal = takeOverTcValue();
@@ -217,23 +154,19 @@ void runGraphic() {
   if (taken.pondWarning) pending = pondWarningText;
   if (!tcRefusal.empty()) pending = tcRefusal;
   shared.currentMethod = graphicMethod;
-  fillGraphicAreaTexts(form.values);
-  form.methodState = &shared.graphicState;
+  fillGraphicAreaTexts(form.editor.values);
 
   int page = graphicDescriptionPage;
+  int field = 0;
   if (shared.returnLabel == "Menu") {
     flushKeyboard();
   } else {
     shared.graphicState = 1;
-    const int field = shared.returnLabel == "CN"     ? tcField
-                      : shared.returnLabel == "TcTt" ? pondAcresField
-                                                     : 1;
-    run.lastField[graphicInput1Page] = field;
+    field = shared.returnLabel == "CN" ? tcField : shared.returnLabel == "TcTt" ? pondAcresField : 1;
     shared.returnLabel = "Menu";
     page = graphicInput1Page;
   }
   shared.message = pending;
-  showPage(page);
-  if (page != graphicDescriptionPage) placeCursor(run.lastField[page]);
-  runKeys();
+  showFormPage(form, page, field);
+  runProcedureForm(form);
 }

@@ -5,7 +5,7 @@
 #include "platform/blank_trim.h"
 #include "platform/console.h"
 #include "screen/field_editor.h"
-#include "screen/number_text.h"
+#include "platform/number_text.h"
 #include "screen/painter.h"
 #include "shell/shared_data.h"
 

@@ -1,6 +1,6 @@
 #include "graphic/runoff.h"
 #include "graphic/unit_peak.h"
-#include "screen/number_text.h"
+#include "platform/number_text.h"
 #include "shell/shared_data.h"
 
 void computeGraphicStorms(const UnitPeakTable &table) {

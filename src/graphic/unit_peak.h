@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/one_based.h"
+#include "platform/one_based.h"
 
 // Unit peak discharge of the graphical method: the coefficient table of the
 // rainfall types, the unit peak curve, the pond and swamp factor and the storm

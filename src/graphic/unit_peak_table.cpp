@@ -5,7 +5,7 @@
 #include "graphic/unit_peak.h"
 #include "platform/dos_files.h"
 #include "platform/errors.h"
-#include "shell/device_search.h"
+#include "platform/device_search.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -89,7 +89,7 @@ int loadUnitPeakTable(UnitPeakTable& table) {
   parseStandardTypes(builtInUnitPeakText, table);
 
   InputFile file;
-  if (!openInputOnDevices(std::string(typeFileName), file)) return 0;
+  if (!openInputOnDevices(configuredDevices(), std::string(typeFileName), file)) return 0;
 
   const int error = readUserType(file, table);
   closeInput(file);

@@ -8,7 +8,7 @@
 #include "platform/keys.h"
 #include "screen/help.h"
 #include "screen/messages.h"
-#include "screen/number_text.h"
+#include "platform/number_text.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -54,6 +54,10 @@ int parkFieldOfScreen(const FieldTable& table, int field) {
   for (int f = field; f <= fieldCount(table); ++f)
     if (isParkField(table, f)) return f;
   return field;
+}
+
+bool forwardKey(int key) {
+  return key == keyEnter || key == keyTab || key == keyRight || key == keyDown;
 }
 
 bool isDigit(int key) { return key >= '0' && key <= '9'; }
@@ -254,6 +258,7 @@ void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newFiel
   const int fromPosition = form.position;
   int to = newField;
   int toPosition = newPosition;
+  if (hooks.redirect) hooks.redirect(form, from, to, toPosition);
   if (!validField(table, to)) {
     to = from;
     toPosition = fromPosition;
@@ -309,6 +314,8 @@ void editFieldKey(FieldForm& form, const FieldEditorHooks& hooks, int key) {
     shared.message = "2";
     if (hooks.escape != nullptr) {
       hooks.escape(form);
+      // A hook that stays may have shown another page.
+      if (!form.done && !form.introPage) enterField(form, hooks);
     } else {
       form.done = true;
     }
@@ -432,7 +439,16 @@ void editFieldKey(FieldForm& form, const FieldEditorHooks& hooks, int key) {
 void runFieldEditor(FieldForm& form, const FieldEditorHooks& hooks) {
   form.done = false;
   if (!form.introPage) enterField(form, hooks);
-  while (!form.done) editFieldKey(form, hooks, pollKey());
+  while (!form.done) {
+    const int key = pollKey();
+    if (form.parkHoldsCursor && !form.introPage && isParkField(form.table, form.field) &&
+        forwardKey(key)) {
+      beep();
+      if (hooks.parkMessage) buildMessage(hooks.parkMessage(form, form.field));
+      continue;
+    }
+    editFieldKey(form, hooks, key);
+  }
 }
 
 std::string formatFieldNumber(const FieldTable& table, int field, float value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,28 +25,33 @@ struct FieldForm {
                                    // the method itself for an introduction page
   std::string helpContext;         // "Select" adds the Esc SELECT line to the help pages
   int16_t* methodState = nullptr;  // set to 1 whenever the cursor leaves a non-park field
+  bool parkHoldsCursor = false;    // a forward move from a park field beeps and repeats its hint
   bool done = false;               // set by a hook to leave the key loop
 };
 
-/// The method's part of the editor. Every hook may be null: then the editor does
-/// nothing for it, or shows the not-defined message for a function key.
+/// The method's part of the editor. Every hook may be empty: then the editor does
+/// nothing for it, or shows the not-defined message for a function key. Hooks may
+/// carry their procedure's run record.
 struct FieldEditorHooks {
   /// Checks the trimmed text of a field the cursor leaves after a change; stores it
   /// or shows why not and sends the cursor back (newField = field). text may be rewritten.
-  void (*fieldHandler)(FieldForm& form, int field, std::string& text, int& newField,
-                       int& newPosition) = nullptr;
+  std::function<void(FieldForm& form, int field, std::string& text, int& newField,
+                     int& newPosition)>
+      fieldHandler;
   /// Help screen for the field the cursor arrives in.
-  int (*helpTopic)(const FieldForm& form, int field) = nullptr;
+  std::function<int(const FieldForm& form, int field)> helpTopic;
   /// Message code (4 or 5) shown when the cursor arrives in a park field.
-  int (*parkMessage)(const FieldForm& form, int field) = nullptr;
+  std::function<int(const FieldForm& form, int field)> parkMessage;
   /// PgUp or PgDn: sets page, field and position and paints the new page with its fields.
-  void (*pageSwitch)(FieldForm& form, int key) = nullptr;
+  std::function<void(FieldForm& form, int key)> pageSwitch;
   /// Paints the current page again with its fields (after help).
-  void (*repaint)(FieldForm& form) = nullptr;
+  std::function<void(FieldForm& form)> repaint;
   /// F2, F3, F4 and F7..F10; may end the form (done) or move the cursor.
-  void (*functionKey)(FieldForm& form, int key) = nullptr;
+  std::function<void(FieldForm& form, int key)> functionKey;
   /// Esc; without a hook it ends the form.
-  void (*escape)(FieldForm& form) = nullptr;
+  std::function<void(FieldForm& form)> escape;
+  /// Any move of the cursor from field `from` to `to`, position: may send it elsewhere.
+  std::function<void(FieldForm& form, int from, int& to, int& position)> redirect;
 };
 
 /// Values of a form of table: empty texts, padChar for the park fields.

@@ -8,7 +8,7 @@
 #include "platform/errors.h"
 #include "platform/text_case.h"
 #include "screen/messages.h"
-#include "screen/number_text.h"
+#include "platform/number_text.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -25,29 +25,6 @@ std::string trimmed(std::string_view text) {
 
 int16_t roundedValue(std::string_view text) { return toInt16(leadingNumber(text)); }
 
-// The colours are not known yet (or not to be trusted), so errors are shown
-// in light grey on black.
-[[noreturn]] void configurationError(const std::string& fileName, const char* word) {
-  consoleColor(7, 0);
-  consoleClear();
-  consoleLocate(12, 18);
-  consolePrint(fileName + " Configuration file " + word + ", see README.1st for");
-  consoleLocate(13, 18);
-  consolePrint("information on selecting QW40 configuration options.");
-  consolePresent();
-  endProgram(1);
-}
-
-[[noreturn]] void invalidRecord(const std::string& line) {
-  consoleColor(7, 0);
-  consoleClear();
-  consoleLocate(12, 1);
-  consolePrint(" Invalid configuration record - " + line);
-  consolePresent();
-  beep();
-  endProgram(1);
-}
-
 // Six colour numbers separated by blanks; a missing number counts as 0.
 void readColours(std::string value) {
   int16_t* colours[6] = {&shared.colorNormalFg, &shared.colorBg,        &shared.colorHighlightFg,
@@ -59,16 +36,19 @@ void readColours(std::string value) {
   }
 }
 
-void readDevices(const std::string& value, const std::string& fileName) {
-  if (value.empty()) configurationError(fileName, "invalid");
+// The device letters, at most six; false when the value is empty or holds
+// anything but letters.
+bool readDevices(const std::string& value) {
+  if (value.empty()) return false;
   const std::size_t count = value.size() < 6 ? value.size() : 6;
   for (std::size_t k = 1; k <= count; ++k) {
     const char letter = upperCasedLetter(value[k - 1]);
-    if (letter < 'A' || letter > 'Z') configurationError(fileName, "invalid");
+    if (letter < 'A' || letter > 'Z') return false;
     shared.driveList[k] = std::string(1, letter) + ":";
   }
   for (std::size_t k = count + 1; k <= 6; ++k) shared.driveList[k].clear();
   shared.driveCount = static_cast<int16_t>(count);
+  return true;
 }
 
 }  // namespace
@@ -78,10 +58,10 @@ std::string configurationFileName() {
   return tail.empty() ? "qw40.cfg" : tail;
 }
 
-void readConfiguration() {
+ConfigurationError readConfiguration() {
   const std::string fileName = configurationFileName();
   InputFile file;
-  if (openInput(fileName, file) != errNone) configurationError(fileName, "missing");
+  if (openInput(fileName, file) != errNone) return {ConfigurationError::missing, fileName, ""};
 
   while (!atEnd(file)) {
     std::string line;
@@ -95,12 +75,35 @@ void readConfiguration() {
     if (key == "Color S") {
       readColours(value);
     } else if (key == "Device ") {
-      readDevices(value, fileName);
+      if (!readDevices(value)) {
+        closeInput(file);
+        return {ConfigurationError::invalid, fileName, ""};
+      }
     } else if (key == "Sound G") {
       shared.soundSetting = roundedValue(value);
     } else if (key != "Moniter" && key != "Printer") {
-      invalidRecord(line);
+      closeInput(file);
+      return {ConfigurationError::badRecord, fileName, line};
     }
   }
   closeInput(file);
+  return {};
+}
+
+void showConfigurationError(const ConfigurationError& error) {
+  consoleColor(7, 0);
+  consoleClear();
+  if (error.kind == ConfigurationError::badRecord) {
+    consoleLocate(12, 1);
+    consolePrint(" Invalid configuration record - " + error.record);
+    consolePresent();
+    beep();
+    return;
+  }
+  const char* word = error.kind == ConfigurationError::missing ? "missing" : "invalid";
+  consoleLocate(12, 18);
+  consolePrint(error.fileName + " Configuration file " + word + ", see README.1st for");
+  consoleLocate(13, 18);
+  consolePrint("information on selecting QW40 configuration options.");
+  consolePresent();
 }

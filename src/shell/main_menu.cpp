@@ -8,7 +8,7 @@
 #include "platform/keys.h"
 #include "screen/help.h"
 #include "screen/messages.h"
-#include "screen/number_text.h"
+#include "platform/number_text.h"
 #include "screen/painter.h"
 #include "shell/method_assistant.h"
 #include "shell/program.h"

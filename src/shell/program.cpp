@@ -1,8 +1,10 @@
 #include "shell/program.h"
 
+#include "platform/backend.h"
 #include "platform/console.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
+#include "shell/config_file.h"
 #include "shell/main_menu.h"
 #include "shell/shared_data.h"
 
@@ -20,8 +22,16 @@ void framedScreen() {
 
 }  // namespace
 
-void reinitializeProgram() {
+void startSharedData() {
   initializeSharedData();
+  const ConfigurationError error = readConfiguration();
+  if (error.kind == ConfigurationError::none) return;
+  showConfigurationError(error);
+  endProgram(1);
+}
+
+void reinitializeProgram() {
+  startSharedData();
   framedScreen();
   consoleLocate(12, 30);
   consolePrint("Reinitializing ...");
@@ -46,7 +56,7 @@ void menuEntryPoint() {
 }
 
 void runProgram() {
-  initializeSharedData();
+  startSharedData();
   framedScreen();
   paintScreen(titleScreen);
   waitKeyUpper(0);

@@ -13,6 +13,10 @@ void runProgram();
 /// key hands control back here.
 void menuEntryPoint();
 
+/// A new shared record with the configuration file read; a configuration that
+/// cannot be used shows its message and ends the program (ProgramExit, status 1).
+void startSharedData();
+
 /// Full re-initialization: the shared record is built anew (the configuration
 /// file read again), then "Reinitializing ..." is shown for 3 seconds.
 /// `menuSelection` is 1 afterwards.

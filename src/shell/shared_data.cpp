@@ -1,9 +1,9 @@
 #include "shell/shared_data.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/backend.h"
-#include "shell/config_file.h"
 
 SharedProjectData shared;
 
@@ -30,7 +30,6 @@ void initializeSharedData() {
   shared.driveList[4] = "A:";
   shared.driveList[5] = "B:";
   shared.driveCount = 5;
-  readConfiguration();
 
   shared.impervLabel[1] = fixedWidth("% impervious", 24);
   shared.impervLabel[2] = fixedWidth("% unconnected impervious", 24);
@@ -71,4 +70,10 @@ void initializeSharedData() {
 
   constexpr int16_t monthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   for (int month = 1; month <= 12; ++month) shared.daysInMonth[month] = monthDays[month - 1];
+}
+
+std::span<const std::string> configuredDevices() {
+  const std::size_t count = std::min<std::size_t>(
+      static_cast<std::size_t>(std::max<int16_t>(shared.driveCount, 0)), shared.driveList.size() - 1);
+  return std::span<const std::string>(shared.driveList).subspan(1, count);
 }

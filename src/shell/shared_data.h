@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
-#include "shell/one_based.h"
+#include "platform/one_based.h"
 
 // The one process-wide record that every procedure reads and writes.
 // Numbers are single precision unless int16; texts are CP437 bytes.
@@ -142,6 +143,9 @@ struct SharedProjectData {
 /// The record itself.
 extern SharedProjectData shared;
 
-/// Discards the record and builds it anew with its initial values, reading the
-/// configuration file on the way (which may end the program).
+/// Discards the record and builds it anew with its initial values; the
+/// configuration values are empty until the configuration is read.
 void initializeSharedData();
+
+/// The configured devices 1..`driveCount`, in the order data files are looked for.
+std::span<const std::string> configuredDevices();

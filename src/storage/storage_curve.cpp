@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/dos_files.h"
-#include "shell/device_search.h"
+#include "platform/device_search.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -54,7 +54,7 @@ int loadStorageCoefficients(StorageCoefficients& table) {
   for (int t = 1; t <= 4; ++t) table.curves[static_cast<std::size_t>(t)] = builtInCurves[t - 1];
 
   InputFile file;
-  if (!openInputOnDevices(std::string(volumeFileName), file)) return 0;
+  if (!openInputOnDevices(configuredDevices(), std::string(volumeFileName), file)) return 0;
 
   int error = readUserCurve(file, table);
   closeInput(file);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/one_based.h"
+#include "platform/one_based.h"
 
 // The storage curve of a detention basin: the ratio of storage volume to runoff
 // volume (Vs/Vr) as a cubic in the ratio of peak outflow to peak inflow (Qo/Qi),

@@ -4,7 +4,7 @@
 
 #include "graphic/runoff.h"
 #include "platform/errors.h"
-#include "screen/number_text.h"
+#include "platform/number_text.h"
 #include "shell/shared_data.h"
 
 namespace {

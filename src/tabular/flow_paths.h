@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/one_based.h"
+#include "platform/one_based.h"
 
 // Flow paths of the subareas of a tabular watershed down to its outlet.
 

@@ -5,8 +5,8 @@
 
 #include "platform/errors.h"
 #include "platform/text_case.h"
-#include "screen/number_text.h"
-#include "shell/device_search.h"
+#include "platform/number_text.h"
+#include "platform/device_search.h"
 #include "shell/shared_data.h"
 
 HydrographTable hydrographTable;
@@ -163,7 +163,7 @@ void readUserDistribution() {
   hydrographTable.grids = TableGrids{};
   tabUserType = "    ";
   RecordFile file;
-  if (!openRecordsOnDevices("DISTRIB.RF", file)) return;
+  if (!openRecordsOnDevices(configuredDevices(), "DISTRIB.RF", file)) return;
   Record record{};
   if (readRecord(file, 1, record) != errNone) {
     shared.message = " Error reading DISTRIB.RF file - data ignored ";
@@ -185,7 +185,7 @@ int openHydrographTable(const std::string& type, int recordIndex) {
     closeHydrographTable();
     const std::string fileName =
         typeName == tabUserType ? std::string("DISTRIB.RF") : "TYPE" + typeName + ".TBL";
-    if (!openRecordsOnDevices(fileName, table.file)) {
+    if (!openRecordsOnDevices(configuredDevices(), fileName, table.file)) {
       shared.message = " File for distribution type " + typeName + " not on disk - type ignored ";
       return errFileNotFound;
     }

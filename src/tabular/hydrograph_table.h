@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/dos_files.h"
-#include "shell/one_based.h"
+#include "platform/one_based.h"
 
 // Hydrograph-table files: one file of 128-byte records per rainfall
 // distribution ("TYPE" + type + ".TBL", or DISTRIB.RF for the user's own type).

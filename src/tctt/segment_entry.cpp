@@ -1,6 +1,6 @@
 #include "tctt/segment_entry.h"
 
-#include "screen/number_text.h"
+#include "platform/number_text.h"
 #include "shell/shared_data.h"
 #include "tctt/segment_time.h"
 #include "tctt/tc_totals.h"

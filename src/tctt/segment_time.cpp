@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/text_case.h"
-#include "screen/number_text.h"
+#include "platform/number_text.h"
 #include "shell/shared_data.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/one_based.h"
+#include "platform/one_based.h"
 
 // Travel time of one flow segment of a subarea: sheet flow (segments 1, 2),
 // shallow concentrated flow (3, 4, 7, 8) and open channel (5, 6, 9, 10).

@@ -1,4 +1,5 @@
 #include "shell/config_file.h"
+#include "shell/program.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -39,15 +40,14 @@ struct ConfigSession {
     setCommandTail("");
     setBackend(nullptr);
   }
-  // Reads content as the configuration file; the exit status, or -1 when the program goes on.
+  // Reads content as the configuration file; 1 when it is refused (its message shown), -1 when
+  // the program goes on.
   int read(const std::string& content) {
     drive.write("TEST.CFG", content);
-    try {
-      readConfiguration();
-    } catch (const ProgramExit& exit) {
-      return exit.status;
-    }
-    return -1;
+    const ConfigurationError error = readConfiguration();
+    if (error.kind == ConfigurationError::none) return -1;
+    showConfigurationError(error);
+    return 1;
   }
   std::string drives() const {
     std::string list;
@@ -155,7 +155,7 @@ TEST(ConfigFile, MissingFileEndsTheProgramNamingIt) {
   ConfigSession session;
   setCommandTail("  E:NONE.CFG ");
   try {
-    readConfiguration();
+    startSharedData();
     FAIL() << "the program went on";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.status, 1);
@@ -174,7 +174,7 @@ TEST(ConfigFile, WithoutCommandTailReadsQw40CfgInTheWorkingDirectory) {
   char previous[4096];
   ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
   ASSERT_EQ(chdir(session.drive.path().c_str()), 0);
-  EXPECT_NO_THROW(readConfiguration());
+  EXPECT_EQ(readConfiguration().kind, ConfigurationError::none);
   ASSERT_EQ(chdir(previous), 0);
   EXPECT_EQ(shared.soundSetting, 880);
 }

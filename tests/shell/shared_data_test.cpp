@@ -1,3 +1,4 @@
+#include "shell/program.h"
 #include "shell/shared_data.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ struct InitSession {
 
 TEST(SharedData, InitialValues) {
   InitSession session;
-  initializeSharedData();
+  startSharedData();
   EXPECT_EQ(shared.methodTitle[1], "HELP TO SELECT METHOD");
   EXPECT_EQ(shared.methodTitle[5], "TABULAR HYDROGRAPH METHOD");
   EXPECT_EQ(shared.methodTitle[6], "STORAGE VOLUME FOR DETENTION BASINS");
@@ -86,14 +87,14 @@ TEST(SharedData, DateStartsAsTodayOnlyForYears85To99) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.when.year);
     InitSession session(c.when);
-    initializeSharedData();
+    startSharedData();
     EXPECT_EQ(shared.identData[2], c.date);
   }
 }
 
 TEST(SharedData, ReinitializationDropsEverythingAndRereadsTheConfiguration) {
   InitSession session;
-  initializeSharedData();
+  startSharedData();
   shared.graphicState = 2;
   shared.tabularState = 1;
   shared.storageState = 1;
@@ -107,7 +108,7 @@ TEST(SharedData, ReinitializationDropsEverythingAndRereadsTheConfiguration) {
   shared.driveCount = 6;
   session.drive.write("QW40.CFG", "Color S                      3 0 11 12 13 1\r\n");
 
-  initializeSharedData();
+  startSharedData();
   EXPECT_EQ(shared.graphicState, 0);
   EXPECT_EQ(shared.tabularState, 0);
   EXPECT_EQ(shared.storageState, 0);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "graphic/runoff.h"
-#include "screen/number_text.h"
+#include "platform/number_text.h"
 #include "shell/shared_data.h"
 #include "support/drive_list.h"
 #include "support/temp_drive.h"

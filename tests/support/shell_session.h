@@ -25,7 +25,7 @@ struct ShellSession {
                 "Device                       E\r\n"
                 "Sound Generator              440\r\n");
     setCommandTail("E:QW40.CFG");
-    initializeSharedData();
+    startSharedData();
   }
   ~ShellSession() { setCommandTail(""); }
   ShellSession(const ShellSession&) = delete;

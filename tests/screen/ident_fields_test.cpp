@@ -1,4 +1,4 @@
-#include "shell/ident_fields.h"
+#include "screen/ident_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/ident_fields.h"
+#include "screen/ident_fields.h"
 
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -6,8 +6,8 @@
 #include "platform/errors.h"
 #include "platform/text_case.h"
 #include "screen/messages.h"
-#include "screen/number_text.h"
-#include "shell/device_search.h"
+#include "platform/number_text.h"
+#include "platform/device_search.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -89,9 +89,9 @@ void lookUpCountyRainfall() {
   if (extension.empty()) return;
 
   InputFile file;
-  if (!openInputOnDevices("COUNTY." + extension, file)) {
+  if (!openInputOnDevices(configuredDevices(), "COUNTY." + extension, file)) {
     extension = "RF";
-    if (!openInputOnDevices("COUNTY." + extension, file)) {
+    if (!openInputOnDevices(configuredDevices(), "COUNTY." + extension, file)) {
       showMessage(" No County Rainfall file located : RETURN");
       return;
     }

@@ -1,0 +1,251 @@
+#include "screen/procedure_form.h"
+
+#include "platform/keys.h"
+#include "screen/ident_fields.h"
+#include "screen/messages.h"
+#include "shell/shared_data.h"
+
+namespace {
+
+FileDialogAction fileDialogAction = nullptr;
+
+constexpr int pleaseWaitMessage = 10;
+
+const FormPage& pageOf(const ProcedureForm& form, int page) {
+  return form.description->pages[static_cast<std::size_t>(page)];
+}
+
+const ProcedureHooks& hooksOf(const ProcedureForm& form) { return form.description->hooks; }
+
+bool isIntro(const ProcedureForm& form) { return pageOf(form, form.page).firstField == 0; }
+
+int helpTopic(const ProcedureForm& form, int field) {
+  return hooksOf(form).helpTopic ? hooksOf(form).helpTopic(form, field) : form.editor.helpPage;
+}
+
+// The park field that ends the page on which field stands.
+int parkFieldAfter(const FieldTable& table, int field) {
+  for (int f = field; f <= fieldCount(table); ++f)
+    if (isParkField(table, f)) return f;
+  return fieldCount(table) + 1;
+}
+
+void rememberCursor(ProcedureForm& form) {
+  if (isIntro(form)) return;
+  const auto page = static_cast<std::size_t>(form.page);
+  form.lastField[page] = form.editor.field;
+  form.lastPosition[page] = pageOf(form, form.page).rememberColumn ? form.editor.position : 1;
+}
+
+void repaint(ProcedureForm& form) {
+  if (hooksOf(form).paint) hooksOf(form).paint(form);
+}
+
+// The identification block: the record's handler, which may look the county up.
+void identField(ProcedureForm& form, int field, std::string& text, int& newField,
+                int& newPosition) {
+  const std::string county = shared.identData[4];
+  const std::string state = shared.identData[5];
+  acceptIdentField(text, field, newField, newPosition);
+  const bool changed = shared.identData[4] != county || shared.identData[5] != state;
+  if (changed && hooksOf(form).countyChanged) hooksOf(form).countyChanged(form);
+}
+
+// The other fields of the page on show, which a check may have rewritten.
+void redrawOtherFields(ProcedureForm& form, int field) {
+  FieldForm& editor = form.editor;
+  const int first = pageOf(form, form.page).firstField;
+  const int park = parkFieldAfter(editor.table, first);
+  for (int f = first; f < park; ++f)
+    if (f != field) showFieldText(editor.table, editor.values[f], f);
+}
+
+void fieldHandler(ProcedureForm& form, int field, std::string& text, int& newField,
+                  int& newPosition) {
+  if (field <= form.description->identFields) {
+    identField(form, field, text, newField, newPosition);
+    return;
+  }
+  const ProcedureHooks& hooks = hooksOf(form);
+  if (!hooks.check) return;
+  const FieldCheck check = hooks.check(form, field, text, newField);
+  if (check.verdict == FieldCheck::refused) {
+    showMessage(check.message);
+    newField = field;
+    newPosition = check.position > 0 ? check.position : form.editor.position;
+    return;
+  }
+  redrawOtherFields(form, field);
+  if (hooks.refresh) hooks.refresh(form);
+  if (check.nextField != 0) newField = check.nextField;
+  if (check.verdict == FieldCheck::warning) {
+    showMessage(check.message);
+    if (check.pauseSeconds > 0) delaySeconds(check.pauseSeconds);
+  }
+}
+
+void pageSwitch(ProcedureForm& form, int key) {
+  const int count = static_cast<int>(form.description->pages.size());
+  const int next = hooksOf(form).turnPage ? hooksOf(form).turnPage(form, key)
+                   : key == keyPgDn           ? (form.page + 1) % count
+                                              : (form.page + count - 1) % count;
+  if (next < 0 || next >= count) {
+    beep();
+    return;
+  }
+  rememberCursor(form);
+  showFormPage(form, next);
+}
+
+void openDialog(ProcedureForm& form, const std::string& mode) {
+  if (fileDialogAction == nullptr) {
+    showMessage(notAvailableText(mode + " dialog"));
+    return;
+  }
+  rememberCursor(form);
+  fileDialogAction(mode);
+  if (projectWasLoaded()) {
+    form.editor.done = true;
+    return;
+  }
+  showFormPage(form, form.page, form.editor.field, form.editor.position);
+}
+
+// F9 or F10: the called procedure hands its results back through the record;
+// after a load or a reset there it ends this procedure too.
+void handOver(ProcedureForm& form, int key, void (*procedure)()) {
+  rememberCursor(form);
+  const std::string caller = shared.returnLabel;
+  shared.returnLabel = form.description->handOverLabel;
+  if (form.description->state != nullptr) *form.description->state = 1;
+  procedure();
+  if (projectWasLoaded() || shared.message == "reinit") {
+    form.editor.done = true;
+    return;
+  }
+  const int field = hooksOf(form).takeOver ? hooksOf(form).takeOver(form, key) : 0;
+  shared.returnLabel = caller;
+  showFormPage(form, form.description->handOverPage, field);
+}
+
+void functionKey(ProcedureForm& form, int key) {
+  const ProcedureDescription& description = *form.description;
+  switch (key) {
+    case keyF2: {
+      const std::string refusal =
+          description.hooks.printRefusal ? description.hooks.printRefusal() : "";
+      if (refusal.empty()) {
+        openDialog(form, "PRINT");
+      } else {
+        showMessage(refusal);
+      }
+      return;
+    }
+    case keyF3:
+      openDialog(form, "LOAD");
+      return;
+    case keyF4:
+      openDialog(form, "SAVE");
+      return;
+    case keyF9:
+      if (description.curveNumber != nullptr) {
+        handOver(form, key, description.curveNumber);
+        return;
+      }
+      break;
+    case keyF10:
+      if (description.tcTt != nullptr) {
+        handOver(form, key, description.tcTt);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  if (!description.hooks.action || !description.hooks.action(form, key)) buildMessage(-key);
+}
+
+void escape(ProcedureForm& form) {
+  form.editor.done = !hooksOf(form).escape || hooksOf(form).escape(form);
+}
+
+FieldEditorHooks editorHooks(ProcedureForm& form) {
+  FieldEditorHooks hooks;
+  hooks.fieldHandler = [&form](FieldForm&, int field, std::string& text, int& newField,
+                               int& newPosition) {
+    fieldHandler(form, field, text, newField, newPosition);
+  };
+  hooks.helpTopic = [&form](const FieldForm&, int field) { return helpTopic(form, field); };
+  if (hooksOf(form).parkMessage)
+    hooks.parkMessage = [&form](const FieldForm&, int field) {
+      return hooksOf(form).parkMessage(form, field);
+    };
+  hooks.pageSwitch = [&form](FieldForm&, int key) { pageSwitch(form, key); };
+  hooks.repaint = [&form](FieldForm&) { repaint(form); };
+  hooks.functionKey = [&form](FieldForm&, int key) { functionKey(form, key); };
+  hooks.escape = [&form](FieldForm&) { escape(form); };
+  if (hooksOf(form).redirect)
+    hooks.redirect = [&form](FieldForm&, int from, int& to, int& position) {
+      hooksOf(form).redirect(form, from, to, position);
+    };
+  return hooks;
+}
+
+}  // namespace
+
+void announceProcedure(const std::string& name) {
+  shared.message = name;
+  buildMessage(pleaseWaitMessage);
+}
+
+void openProcedureForm(ProcedureForm& form, const ProcedureDescription& description,
+                       const FieldTable& table) {
+  form = ProcedureForm{};
+  form.description = &description;
+  FieldForm& editor = form.editor;
+  editor.table = table;
+  editor.values = initialFieldValues(table);
+  for (int field = 1; field <= description.identFields; ++field)
+    editor.values[field] = shared.identData[field];
+  editor.methodState = description.state;
+  for (const FormPage& page : description.pages) {
+    form.lastField.push_back(page.firstField);
+    form.lastPosition.push_back(1);
+  }
+}
+
+void showFormPage(ProcedureForm& form, int page, int field, int position) {
+  form.page = page;
+  FieldForm& editor = form.editor;
+  const FormPage& shown = pageOf(form, page);
+  editor.page = page;
+  editor.introPage = shown.firstField == 0;
+  editor.parkHoldsCursor = shown.parkHoldsCursor;
+  if (editor.introPage) editor.helpPage = shown.helpPage;
+  repaint(form);
+  if (editor.introPage) return;
+  const auto index = static_cast<std::size_t>(page);
+  if (field == 0) {
+    field = shown.rememberCursor ? form.lastField[index] : shown.firstField;
+    position = shown.rememberCursor ? form.lastPosition[index] : 1;
+  }
+  editor.field = field;
+  editor.position = position;
+  editor.insertMode = false;
+  editor.buffer = editor.values[field];
+  editor.helpPage = helpTopic(form, field);
+}
+
+void runProcedureForm(ProcedureForm& form) {
+  runFieldEditor(form.editor, editorHooks(form));
+}
+
+void setFileDialogAction(FileDialogAction action) { fileDialogAction = action; }
+
+bool projectWasLoaded() {
+  return shared.message.size() >= 8 && shared.message.compare(1, 7, "LOAD su") == 0;
+}
+
+std::string notAvailableText(const std::string& what) {
+  return " " + what + " is not available in this version ";
+}

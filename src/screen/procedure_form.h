@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "screen/field_check.h"
+#include "screen/field_editor.h"
+
+// The one form that runs every procedure. A procedure describes itself as data
+// (its field table, its pages, its state, its labels) plus hooks for what only
+// it knows (painting a page, checking a field, its compute); the form's loop
+// owns the keys, page turning with the cursor remembered per page, the park
+// fields, help, the identification block, the file dialogs (F2, F3, F4), the
+// hand-over to the curve-number and Tc/Tt procedures (F9, F10) and the return
+// from them, and leaving.
+
+struct ProcedureForm;
+
+/// One screen of a procedure.
+struct FormPage {
+  int firstField = 0;            // first input field; 0 for an introduction page (PgDn, F1, Esc)
+  int helpPage = 0;              // help screen of an introduction page
+  bool rememberCursor = true;    // the page reopens on the field last used; else on firstField
+  bool rememberColumn = false;   // ... and in the column last used; else in column 1
+  bool parkHoldsCursor = true;   // a forward move from its park field beeps and repeats the hint
+};
+
+/// What only the procedure knows; every hook may be empty.
+struct ProcedureHooks {
+  /// Paints form.page with its fields (the page itself, the texts, the extras).
+  std::function<void(ProcedureForm&)> paint;
+  /// Checks the trimmed text of a field after the identification block that the cursor
+  /// leaves for newField; may rewrite text (the value as kept) and other fields' values.
+  std::function<FieldCheck(ProcedureForm&, int field, std::string& text, int newField)> check;
+  /// After an accepted field: redraws what the record now shows besides the fields.
+  std::function<void(ProcedureForm&)> refresh;
+  /// After a changed County or State: the county rainfall may have replaced values.
+  std::function<void(ProcedureForm&)> countyChanged;
+  /// Help screen for field.
+  std::function<int(const ProcedureForm&, int field)> helpTopic;
+  /// Message code or text shown when the cursor arrives in a park field.
+  std::function<int(const ProcedureForm&, int field)> parkMessage;
+  /// The page PgDn or PgUp leads to from form.page; -1 beeps and stays. Empty: the next or
+  /// previous page, round.
+  std::function<int(ProcedureForm&, int key)> turnPage;
+  /// A move from field `from` to `to`, position: may send the cursor elsewhere.
+  std::function<void(ProcedureForm&, int from, int& to, int& position)> redirect;
+  /// F7, F8 and F9, F10 when no hand-over is described; false: " Function key ... not defined ".
+  std::function<bool(ProcedureForm&, int key)> action;
+  /// The reason printing is refused now, "" when it may start.
+  std::function<std::string()> printRefusal;
+  /// After a hand-over (F9: "CN", F10: "TcTt" in `returnLabel`): takes the values over and
+  /// returns the field the cursor goes to on the page it returns to.
+  std::function<int(ProcedureForm&, int key)> takeOver;
+  /// Esc: true leaves the procedure; false stays (the hook may show another page).
+  std::function<bool(ProcedureForm&)> escape;
+};
+
+/// A procedure as the form runs it.
+struct ProcedureDescription {
+  std::string name;            // in "PLEASE WAIT WHILE name IS INITIALIZED"
+  std::string handOverLabel;   // `returnLabel` for the procedures F9 and F10 hand over to
+  int16_t* state = nullptr;    // the method state, set to 1 by every field left
+  int identFields = 0;         // fields 1..identFields are the identification block
+  std::vector<FormPage> pages;
+  void (*curveNumber)() = nullptr;  // F9 hands over to it, when set
+  void (*tcTt)() = nullptr;         // F10 hands over to it, when set
+  int handOverPage = 0;             // the page the cursor comes back to after F9 or F10
+  ProcedureHooks hooks;
+};
+
+/// The running form: the editor's state and the cursor remembered on every page.
+struct ProcedureForm {
+  const ProcedureDescription* description = nullptr;
+  FieldForm editor;
+  int page = 0;
+  std::vector<int> lastField;     // per page: the field the cursor was on
+  std::vector<int> lastPosition;  // per page: its position
+  bool leaving = false;
+};
+
+/// Shows "PLEASE WAIT WHILE name IS INITIALIZED" for the procedure about to start.
+void announceProcedure(const std::string& name);
+
+/// Prepares form for description over table, with the texts of the identification block
+/// taken from `identData`.
+void openProcedureForm(ProcedureForm& form, const ProcedureDescription& description,
+                       const FieldTable& table);
+
+/// Shows page and puts the cursor on field (0: the page's remembered field) at position.
+void showFormPage(ProcedureForm& form, int page, int field = 0, int position = 1);
+
+/// Runs the keys from the page now shown until the procedure leaves. `message` then holds
+/// the request for the menu: "2" after Esc, "reinit" after a confirmed reset, the load
+/// dialog's success text after a load.
+void runProcedureForm(ProcedureForm& form);
+
+/// The dialog that F2, F3 and F4 open ("PRINT", "LOAD", "SAVE"), installed by the program.
+using FileDialogAction = void (*)(const std::string& mode);
+void setFileDialogAction(FileDialogAction action);
+
+/// Whether `message` reports a successful load ("LOAD su" in characters 2 to 8).
+bool projectWasLoaded();
+/// The notice for something this version does not have.
+std::string notAvailableText(const std::string& what);
