@@ -6,9 +6,10 @@
 #include "platform/blank_trim.h"
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "platform/number_text.h"
+#include "screen/colour_roles.h"
 #include "screen/help.h"
 #include "screen/messages.h"
-#include "platform/number_text.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -23,24 +24,22 @@ bool validField(const FieldTable& table, int field) {
 
 std::string padText() { return std::string(1, shared.padChar); }
 
-void normalColour() { consoleColor(shared.colorNormalFg, shared.colorBg); }
-
 // Redraws the cell the cursor leaves: the text's character, padChar inside the
 // field, a blank just past it.
 void drawPlainCell(const FieldTable& table, const std::string& text, int field, int position) {
   const FieldRow& place = rowOf(table, field);
   consoleLocate(place.row, place.column + position - 1);
   if (position <= static_cast<int>(text.size()) && position <= place.length) {
-    consoleColor(shared.colorHighlightFg, shared.colorBg);
+    setColour(ColourRole::highlight);
     consolePrint(std::string(1, text[position - 1]));
   } else if (position <= place.length) {
-    normalColour();
+    setColour(ColourRole::normal);
     consolePrint(padText());
   } else {
-    normalColour();
+    setColour(ColourRole::normal);
     consolePrint(" ");
   }
-  normalColour();
+  setColour(ColourRole::normal);
 }
 
 // Home goes to the field after the previous screen's park field, End to this screen's park field.
@@ -208,9 +207,9 @@ void showFieldText(const FieldTable& table, const std::string& text, int field) 
   const FieldRow& place = rowOf(table, field);
   const std::string shown = text.substr(0, static_cast<std::size_t>(std::max(place.length, 0)));
   consoleLocate(place.row, place.column);
-  consoleColor(shared.colorHighlightFg, shared.colorBg);
+  setColour(ColourRole::highlight);
   consolePrint(shown);
-  normalColour();
+  setColour(ColourRole::normal);
   consolePrint(std::string(place.length - shown.size(), shared.padChar));
   consolePrint(" ");
 }
@@ -240,15 +239,15 @@ void drawFieldCursor(const FieldTable& table, const std::string& text, int field
   char c = inText ? text[position - 1] : shared.padChar;
   consoleLocate(place.row, place.column + position - 1);
   if (insertMode) {
-    consoleColor(shared.colorBg + 16, shared.colorMessageBg);
+    setColour(ColourRole::insertCursor);
   } else if (!inText || c == ' ' || c == shared.padChar) {
     c = cursorShade;
-    consoleColor(shared.colorNormalFg + 16, shared.colorBg);
+    setColour(ColourRole::blinkingNormal);
   } else {
-    consoleColor(shared.colorHighlightFg + 16, shared.colorBg);
+    setColour(ColourRole::blinkingHighlight);
   }
   consolePrint(std::string(1, c));
-  normalColour();
+  setColour(ColourRole::normal);
 }
 
 void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newField, int newPosition,

@@ -6,9 +6,10 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "platform/number_text.h"
+#include "screen/colour_roles.h"
 #include "screen/help.h"
 #include "screen/messages.h"
-#include "platform/number_text.h"
 #include "screen/painter.h"
 #include "shell/method_assistant.h"
 #include "shell/program.h"
@@ -25,7 +26,7 @@ constexpr int selectionColumn = 33;
 int itemRow(int item) { return 2 * item + 5; }
 
 void printItem(int item, bool highlighted) {
-  consoleColor(highlighted ? shared.colorHighlightFg : shared.colorNormalFg, shared.colorBg);
+  setColour(highlighted ? ColourRole::highlight : ColourRole::normal);
   consoleLocate(itemRow(item), 21);
   consolePrint(printedNumber(static_cast<float>(item)) + "= " + shared.methodTitle[item]);
   setNormalColor();
@@ -36,7 +37,7 @@ void printItem(int item, bool highlighted) {
 void highlightItem(int previous, int item) {
   if (previous >= 1 && previous <= itemCount) printItem(previous, false);
   printItem(item, true);
-  consoleColor(shared.colorHighlightFg + 16, shared.colorBg);
+  setColour(ColourRole::blinkingHighlight);
   consoleLocate(selectionRow, selectionColumn);
   consolePrint(printedNumber(static_cast<float>(item)));
   setNormalColor();

@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/text_case.h"
+#include "screen/colour_roles.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
 #include "shell/main_menu.h"
@@ -54,7 +55,7 @@ void runMethodAssistant() {
   }
 
   consolePrintAt(resultRow, 1, "The method selected is ");
-  consoleColor(shared.colorHighlightFg, shared.colorBg);
+  setColour(ColourRole::highlight);
   consolePrint(method);
   setNormalColor();
   consolePrintAt(23, 7, "Press ESC to return to menu, any other key invokes selected process");
