@@ -457,17 +457,8 @@ std::string formatFieldNumber(const FieldTable& table, int field, float value) {
                           : value > 1  ? 0.0005f
                                        : 0.00005f;
   std::string text = numberText(std::fabs(value) + increment);
-  const auto exponentAt = text.find('E');
-  if (exponentAt != std::string::npos) {
-    const int exponent = std::stoi(text.substr(exponentAt + 1));
-    if (exponent < 0) {
-      // Written out: 1.2E-05 becomes .000012.
-      std::string digits;
-      for (char c : text.substr(0, exponentAt))
-        if (c >= '0' && c <= '9') digits += c;
-      text = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    }
-  }
+  // Written out: 1.2E-05 becomes .000012.
+  text = fractionWithoutExponent(text);
   if (value < 0) text = "-" + text;
   const int length = rowOf(table, field).length;
   if (static_cast<int>(text.size()) > length)
