@@ -196,8 +196,6 @@ TEST(NumberText, LeadingNumberOfTypedTexts) {
   }
 }
 
-}  // namespace
-
 TEST(NumberText, NegativeExponentsWrittenOutAsFractions) {
   struct Case {
     const char* text;
@@ -211,3 +209,5 @@ TEST(NumberText, NegativeExponentsWrittenOutAsFractions) {
   };
   for (const Case& c : cases) EXPECT_EQ(fractionWithoutExponent(c.text, c.maxDigits), c.fraction);
 }
+
+}  // namespace
