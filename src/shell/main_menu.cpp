@@ -13,6 +13,7 @@
 #include "shell/method_assistant.h"
 #include "shell/program.h"
 #include "shell/shared_data.h"
+#include "tctt/tctt_procedure.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ bool runProcedure(int item) {
     case 2:
       return notAvailable("CURVE NUMBER procedure");
     case 3:
-      return notAvailable("TC/TT procedure");
+      runTcTt();
+      return true;
     case 4:
       runGraphic();
       return true;
