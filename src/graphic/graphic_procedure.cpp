@@ -71,8 +71,8 @@ void compute(GraphicRun& run) {
   if (shared.storageState > 0) shared.storageState = 1;
   // The text being edited is dropped; the results stand beside the storms.
   ProcedureForm& form = run.form;
-  const int field = form.page == graphicInput2Page ? form.editor.field
-                                                   : form.lastField[graphicInput2Page];
+  const int field =
+      form.page == graphicInput2Page ? form.editor.field : form.lastField[graphicInput2Page];
   if (form.page == graphicInput1Page) form.lastField[graphicInput1Page] = form.editor.field;
   showFormPage(form, graphicInput2Page, field);
   drawGraphicResults();
@@ -100,9 +100,8 @@ void describe(GraphicRun& run) {
   d.handOverLabel = "Graphic";
   d.state = &shared.graphicState;
   d.identFields = 6;
-  d.pages = {{.firstField = 0, .helpPage = keyHelpPage},
-             {.firstField = 1},
-             {.firstField = rainTypeField}};
+  d.pages = {
+      {.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}, {.firstField = rainTypeField}};
   d.tcTt = runTcTt;
   d.handOverPage = graphicInput1Page;
   ProcedureHooks& hooks = d.hooks;
@@ -162,7 +161,9 @@ void runGraphic() {
     flushKeyboard();
   } else {
     shared.graphicState = 1;
-    field = shared.returnLabel == "CN" ? tcField : shared.returnLabel == "TcTt" ? pondAcresField : 1;
+    field = shared.returnLabel == "CN"     ? tcField
+            : shared.returnLabel == "TcTt" ? pondAcresField
+                                           : 1;
     shared.returnLabel = "Menu";
     page = graphicInput1Page;
   }

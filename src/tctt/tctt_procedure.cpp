@@ -26,8 +26,8 @@ struct TcTtRun {
   int16_t changed = 0;  // the editor's changed flag: this procedure has no method state
   std::string caller;   // "Menu", "Tabular" or "Graphic"
   bool fromGraphic = false;
-  int subarea = 1;                       // the subarea of the Tc and Tt screens
-  int selectionField = firstNameField;   // the selection cursor the Tc/Tt Esc returns to
+  int subarea = 1;                      // the subarea of the Tc and Tt screens
+  int selectionField = firstNameField;  // the selection cursor the Tc/Tt Esc returns to
   int selectionPosition = 1;
   bool tcOpensOnRain = false;  // the Tc screen opens with the cursor on the rainfall
 };
@@ -124,8 +124,7 @@ void paint(TcTtRun& run, ProcedureForm& form) {
   const bool entryScreen = form.page == tcPage || form.page == ttPage;
   shared.returnLabel = entryScreen && !run.fromGraphic ? "Select" : run.caller;
   paintTcTtPage(form.page, form.editor.table, form.editor.values, run.subarea, !run.fromGraphic);
-  const bool onRain =
-      run.tcOpensOnRain || (run.fromGraphic && form.editor.field == rainField);
+  const bool onRain = run.tcOpensOnRain || (run.fromGraphic && form.editor.field == rainField);
   run.tcOpensOnRain = false;
   if (form.page == tcPage && onRain) offerCountyRain(run);
 }

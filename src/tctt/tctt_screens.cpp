@@ -30,7 +30,8 @@ void drawProjectHeading(int s, bool withSubareaLine) {
 
 // A time above 0 in its picture, else blanks over the width given.
 std::string timeText(const char* picture, float hours, int blanks) {
-  return hours > 0 ? formatPicture(picture, hours) : std::string(static_cast<std::size_t>(blanks), ' ');
+  return hours > 0 ? formatPicture(picture, hours)
+                   : std::string(static_cast<std::size_t>(blanks), ' ');
 }
 
 }  // namespace
