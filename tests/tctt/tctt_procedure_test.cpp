@@ -194,6 +194,30 @@ TEST(TcTtProcedure, EscGoesFromTheEntryScreensToTheSelectionThenLeaves) {
   EXPECT_EQ(shared.message, "2");
 }
 
+TEST(TcTtProcedure, CalledFromTabularTheTotalsAreListedAndWarnedAbout) {
+  TcTtSession session;
+  shared.returnLabel = "Tabular";
+  shared.tabularState = 2;
+  // About 2.9 hours of Tc, then a Tt of .38 hours, on subarea 1.
+  const std::string keys = "{PgDn}{PgDn}" + tabs(7) + "9000{Tab}.005{Tab}U{Tab}" +
+                           "{PgDn}4000{Tab}.05{Tab}p{Tab}{Esc}{Esc}";
+  const HeadlessRun run = runHeadless(keys, tcTt);
+  ASSERT_FALSE(run.scriptEnded);
+  EXPECT_EQ(screenTextAt(run.snapshots.at(0), 22, 66, 7), "Tabular");
+  const ScreenBuffer& tc =
+      run.snapshots.at(keyCount("{PgDn}{PgDn}" + tabs(7) + "9000{Tab}.005{Tab}U{Tab}"));
+  EXPECT_EQ(messageLine(tc), " Warning!!  A Tc value > 2 will not be transferred to TABULAR");
+  const ScreenBuffer& selection = beforeLastKey(run, keys);
+  EXPECT_EQ(screenTextAt(selection, 13, 45, 22), formatPicture("##.##", shared.subareaTc[1]) +
+                                                     "            " +
+                                                     formatPicture("##.##", shared.subareaTt[1]));
+  EXPECT_GT(shared.subareaTc[1], 2);
+  EXPECT_GT(shared.subareaTt[1], 0);
+  EXPECT_EQ(shared.tabularState, 1);
+  EXPECT_EQ(shared.computedMarks.substr(0, 4), "  **");
+  EXPECT_EQ(shared.returnLabel, "TcTt");
+}
+
 TEST(TcTtProcedure, EachScreenReopensOnItsCursorUntilASubareaIsSelected) {
   struct Case {
     std::string keys;
