@@ -11,6 +11,7 @@
 #include "screen/messages.h"
 #include "screen/procedure_form.h"
 #include "shell/shared_data.h"
+#include "tctt/tctt_procedure.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ void describe(GraphicRun& run) {
   d.identFields = 6;
   d.pages = {
       {.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}, {.firstField = rainTypeField}};
+  d.tcTt = runTcTt;
   d.handOverPage = graphicInput1Page;
   ProcedureHooks& hooks = d.hooks;
   hooks.paint = [&run](ProcedureForm& form) {
@@ -122,8 +124,6 @@ void describe(GraphicRun& run) {
       compute(run);
     } else if (key == keyF9) {
       showMessage(notAvailableText("CURVE NUMBER procedure"));
-    } else if (key == keyF10) {
-      showMessage(notAvailableText("TC/TT procedure"));
     } else {
       return false;
     }

@@ -10,6 +10,7 @@
 #include "shell/main_menu.h"
 #include "shell/method_assistant.h"
 #include "shell/shared_data.h"
+#include "tctt/tctt_procedure.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void runProcedureItem(int item) {
       shared.message = notAvailableText("CURVE NUMBER procedure");
       return;
     case 3:
-      shared.message = notAvailableText("TC/TT procedure");
+      runTcTt();
       return;
     case 4:
       runGraphic();
