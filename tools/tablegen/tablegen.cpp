@@ -88,6 +88,24 @@ std::string countField(std::size_t count) {
   return text;
 }
 
+// Where x falls in a fit of rows with ascending keys: the rows below and above it and the
+// share of the way between them; beyond the first or last row, that row alone.
+struct FitReading {
+  std::size_t lower;
+  std::size_t upper;
+  double share;
+};
+
+template <typename Row>
+FitReading readFit(const std::vector<Row>& rows, double x, double Row::*key, const char* what) {
+  if (rows.empty()) fail(std::string("the ") + what + " fit has no rows");
+  std::size_t r = 0;
+  while (r < rows.size() && rows[r].*key < x) ++r;
+  if (r == 0) return {0, 0, 0.0};
+  if (r == rows.size()) return {r - 1, r - 1, 0.0};
+  return {r - 1, r, (x - rows[r - 1].*key) / (rows[r].*key - rows[r - 1].*key)};
+}
+
 }  // namespace
 
 Distributions parseDistributions(std::string_view text) {
@@ -222,6 +240,7 @@ std::vector<double> delayAndStore(const std::vector<double>& hydrograph, double 
   return stored;
 }
 
+// The fitted rows; what they were fitted to and how is in README.md.
 std::vector<SubareaFit> standardSubareaFit() {
   return {{0.1, 0.81, 0.10}, {0.2, 0.29, 0.29},   {0.3, 0.29, 0.25},  {0.4, 0.29, 0.235},
           {0.5, 0.29, 0.19}, {0.75, 0.29, 0.145}, {1.0, 0.26, 0.105}, {1.25, 0.25, 0.075},
@@ -231,27 +250,18 @@ std::vector<SubareaFit> standardSubareaFit() {
 std::vector<ReachFit> standardReachFit() { return {{0.1, 0.75}, {0.2, 0.62}}; }
 
 SubareaFit subareaFitAt(const Routing& routing, double tc) {
-  const std::vector<SubareaFit>& rows = routing.subarea;
-  if (rows.empty()) fail("the subarea fit has no rows");
-  std::size_t r = 0;
-  while (r < rows.size() && rows[r].tc < tc) ++r;
-  if (r == 0) return {tc, rows.front().delay, rows.front().storage};
-  if (r == rows.size()) return {tc, rows.back().delay, rows.back().storage};
-  const double share = (tc - rows[r - 1].tc) / (rows[r].tc - rows[r - 1].tc);
-  return {tc, rows[r - 1].delay + share * (rows[r].delay - rows[r - 1].delay),
-          rows[r - 1].storage + share * (rows[r].storage - rows[r - 1].storage)};
+  const FitReading reading = readFit(routing.subarea, tc, &SubareaFit::tc, "subarea");
+  const SubareaFit& lower = routing.subarea[reading.lower];
+  const SubareaFit& upper = routing.subarea[reading.upper];
+  return {tc, lower.delay + reading.share * (upper.delay - lower.delay),
+          lower.storage + reading.share * (upper.storage - lower.storage)};
 }
 
 ReachFit reachFitAt(const Routing& routing, double travelTime) {
-  const std::vector<ReachFit>& rows = routing.reach;
-  if (rows.empty()) fail("the reach fit has no rows");
-  std::size_t r = 0;
-  while (r < rows.size() && rows[r].travelTime < travelTime) ++r;
-  if (r == 0) return {travelTime, rows.front().storage};
-  if (r == rows.size()) return {travelTime, rows.back().storage};
-  const double share =
-      (travelTime - rows[r - 1].travelTime) / (rows[r].travelTime - rows[r - 1].travelTime);
-  return {travelTime, rows[r - 1].storage + share * (rows[r].storage - rows[r - 1].storage)};
+  const FitReading reading = readFit(routing.reach, travelTime, &ReachFit::travelTime, "reach");
+  const ReachFit& lower = routing.reach[reading.lower];
+  const ReachFit& upper = routing.reach[reading.upper];
+  return {travelTime, lower.storage + reading.share * (upper.storage - lower.storage)};
 }
 
 std::vector<double> subareaHydrograph(const std::vector<double>& runoff, double tc,
