@@ -187,8 +187,8 @@ TEST_F(BundledTablesTest, PeaksFallAndComeLaterAsTheTravelTimeGrows) {
 
 // The table window holds the runoff that the distribution leaves after the first table
 // time: the ordinates integrated over the table times (trapezoidal rule) lie within 10 % of
-// the runoff of the distribution after that time, for every grid point. The lag brings a
-// little runoff of before the first time into the window and the coarse last times of the
+// the runoff of the distribution after that time, for every grid point. The lag brings
+// some runoff from before the first time into the window and the coarse last times of the
 // lists round the recession, so the two are not equal. The type II list ends at 26 h, as
 // published, and so does the type III one: at Ia/P .50 and travel times of 2.5 h and more up
 // to 13 % of the runoff arrives after it.
