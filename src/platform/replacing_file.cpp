@@ -41,9 +41,20 @@ void syncDirectory(const std::string& directory) {
   ::close(fd);
 }
 
+// NAME.BAK beside NAME.EXT, in the letter case of the name.
+std::string backupPathOf(const std::string& targetPath) {
+  std::string name = baseNameOf(targetPath);
+  const size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.resize(dot);
+  const bool lower = name.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos &&
+                     name.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
+  const std::string directory = directoryOf(targetPath);
+  return (directory == "/" ? "" : directory) + "/" + name + (lower ? ".bak" : ".BAK");
+}
+
 // Keeps the current target under backupPath: the old backup goes, and the
 // target's data get a second name, so the target itself is never missing.
-void keepBackup(const std::string& targetPath, const std::string& backupPath) {
+void keepPrevious(const std::string& targetPath, const std::string& backupPath) {
   struct stat target;
   if (::lstat(targetPath.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) return;
   struct stat backup;
@@ -101,16 +112,13 @@ int openReplacing(std::string_view dosName, ReplacingFile& file) {
   return errNone;
 }
 
-int commitReplacing(ReplacingFile& file, std::string_view backupDosName) {
+int commitReplacing(ReplacingFile& file, bool keepBackup) {
   if (!file.output.handle || file.temporaryPath.empty()) return errBadFileMode;
   if (int error = finishTemporary(file.output, file.temporaryPath)) {
     abandonReplacing(file);
     return error;
   }
-  std::string backupPath;
-  if (!backupDosName.empty() && resolveDosName(backupDosName, backupPath) == errNone &&
-      backupPath != file.targetPath)
-    keepBackup(file.targetPath, backupPath);
+  if (keepBackup) keepPrevious(file.targetPath, backupPathOf(file.targetPath));
   if (::rename(file.temporaryPath.c_str(), file.targetPath.c_str()) != 0) {
     const int error = errorFromErrno(errno, file.targetPath);
     abandonReplacing(file);

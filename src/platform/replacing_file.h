@@ -13,7 +13,7 @@
 //   ReplacingFile file;
 //   if (openReplacing("C:\\WORK\\PROJ.40", file) == 0) {
 //     writeLine(file.output, "...");
-//     error = commitReplacing(file, "C:\\WORK\\PROJ.BAK");
+//     error = commitReplacing(file, true);  // the old PROJ.40 stays as PROJ.BAK
 //   }
 
 struct ReplacingFile {
@@ -31,9 +31,10 @@ struct ReplacingFile {
 /// is a directory, errPermissionDenied when the directory is not writable.
 int openReplacing(std::string_view dosName, ReplacingFile& file);
 /// Writes the temporary file to the disk and renames it over the target, which takes the
-/// permissions of the file it replaces. When backupDosName is not empty the previous target is
-/// first kept under that name (skipped when that fails). errDiskFull or errDeviceIo when the
-/// text could not be written; the temporary file is then removed and the target untouched.
-int commitReplacing(ReplacingFile& file, std::string_view backupDosName);
+/// permissions of the file it replaces. With keepBackup the previous target is first kept
+/// beside it as NAME.BAK (NAME.bak for a name in lower case), skipped when that fails. errDiskFull
+/// or errDeviceIo when the text could not be written; the temporary file is then removed and the
+/// target untouched.
+int commitReplacing(ReplacingFile& file, bool keepBackup);
 /// Closes and removes the temporary file; the target stays as it was.
 void abandonReplacing(ReplacingFile& file);

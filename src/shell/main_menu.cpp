@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/file_dialog.h"
 #include "graphic/graphic_procedure.h"
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -133,9 +134,9 @@ bool menuKey(int key) {
       return false;
     }
     case keyF3:
-      return notAvailable("LOAD dialog");
     case keyF4:
-      return notAvailable("SAVE dialog");
+      fileDialog(key);
+      return true;
     case keyF5:
       confirmDos();
       clearMessageLine();

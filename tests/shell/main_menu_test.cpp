@@ -86,8 +86,8 @@ TEST(MainMenu, KeysThatAnswerOnTheMessageLine) {
       {"3{Enter}", " TC/TT procedure is not available in this version"},
       {"6{Enter}", " STORAGE procedure is not available in this version"},
       {"{F2}", " PRINT dialog is not available in this version"},
-      {"{F3}", " LOAD dialog is not available in this version"},
-      {"{F4}", " SAVE dialog is not available in this version"},
+      {"{F3}{Esc}", " LOAD cancelled"},
+      {"{F4}{Esc}", " SAVE cancelled"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
