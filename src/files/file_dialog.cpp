@@ -7,7 +7,6 @@
 #include "platform/dos_files.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
-#include "platform/replacing_file.h"
 #include "screen/messages.h"
 #include "shell/shared_data.h"
 
@@ -74,13 +73,7 @@ Ending saveTo(DialogPass& pass, const std::string& baseName) {
   ReplacingFile file;
   if (openReplacing(fullName, file) != errNone)
     return pass.retry(" Invalid Pathname - press (Y) to retry ");
-  int result = saveProject(file.output);
-  if (result == errNone) {
-    result = commitReplacing(file, true);
-  } else {
-    abandonReplacing(file);
-  }
-  return pass.finished(result);
+  return pass.finished(saveProjectReplacing(file));
 }
 
 Ending runOnFile(DialogPass& pass, const std::string& baseName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dos_files.h"
+#include "platform/replacing_file.h"
 #include "shell/shared_data.h"
 
 // The project data file: the entered and computed data of every procedure as
@@ -11,6 +12,10 @@
 /// Writes the saved subset of `shared` to file (open for writing): 0 or the error number of
 /// the first failed write. The caller finishes the file (commit or close).
 int saveProject(OutputFile& file);
+/// Saves `shared` into file (open) and puts it in place of the file it replaces, keeping the
+/// previous version as NAME.BAK; on any failure the file is abandoned and the previous version
+/// stays as it was. 0 or the error number.
+int saveProjectReplacing(ReplacingFile& file);
 /// Reads a project into `shared` from file (open for reading). Nothing changes in memory
 /// unless the whole project was read; then 0, else the number of the failed read
 /// (errInputPastEnd for a file that ends early, errTypeMismatch for a field that is not a

@@ -212,3 +212,12 @@ int writeProject(OutputFile& file, const SharedProjectData& d) {
 }
 
 int saveProject(OutputFile& file) { return writeProject(file, shared); }
+
+int saveProjectReplacing(ReplacingFile& file) {
+  const int error = saveProject(file.output);
+  if (error != errNone) {
+    abandonReplacing(file);
+    return error;
+  }
+  return commitReplacing(file, true);
+}
