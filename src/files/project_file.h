@@ -26,7 +26,7 @@ int loadProject(InputFile& file);
 /// apostrophe, as the field editor stores it; a number that is not finite gives errOverflow.
 int writeProject(OutputFile& file, const SharedProjectData& data);
 /// Reads a project over data as loadProject does over `shared`, but leaves data partly
-/// read when it fails.
+/// read when it fails. A double quote inside an unquoted text reads as an apostrophe.
 int readProject(InputFile& file, SharedProjectData& data);
 
 /// The text of a single-precision number in the file: the fewest digits that read back to the

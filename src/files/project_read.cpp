@@ -19,6 +19,9 @@ struct ProjectReader {
     if (error != errNone) return;
     std::string item;
     if (int e = readItem(file, item)) return fail(e);
+    // No stored text holds a double quote; one inside an unquoted item is an apostrophe.
+    for (char& c : item)
+      if (c == '"') c = '\'';
     value = item;
   }
   // A text that always holds width characters: blanks are added or cut.

@@ -96,6 +96,12 @@ TEST(ProjectFile, AQuoteInATextIsWrittenAsAnApostropheAndACommaSurvives) {
   ASSERT_EQ(loadText(session.drive, text), 0);
   EXPECT_EQ(shared.identData[3], "Lot 5, 'B' block");
   EXPECT_EQ(shared.identData[4], "");
+
+  // An unquoted text of a file written elsewhere may hold one; it reads as an apostrophe.
+  std::string edited = text;
+  edited.replace(edited.find("\"Lot 5, 'B' block\""), 18, "Lot 5 \"B\"");
+  ASSERT_EQ(loadText(session.drive, edited), 0);
+  EXPECT_EQ(shared.identData[3], "Lot 5 'B'");
 }
 
 TEST(ProjectFile, NumbersAreShortAndReadBackToTheSameSingle) {
