@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -87,8 +88,17 @@ int openReplacing(std::string_view dosName, ReplacingFile& file) {
   abandonReplacing(file);
   std::string targetPath;
   if (int error = resolveDosName(dosName, targetPath)) return error;
+  // A link is followed, as writing the file in place would follow it.
+  char real[PATH_MAX];
   struct stat st;
-  if (::stat(targetPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return errPathAccess;
+  if (::lstat(targetPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
+      ::realpath(targetPath.c_str(), real))
+    targetPath = real;
+  if (::stat(targetPath.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return errPathAccess;
+    // A write-protected file stays protected, as it would against writing in place.
+    if (::access(targetPath.c_str(), W_OK) != 0) return errPermissionDenied;
+  }
   const std::string directory = directoryOf(targetPath);
   if (::stat(directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return errPathNotFound;
 

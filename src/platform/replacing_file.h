@@ -28,7 +28,8 @@ struct ReplacingFile {
 
 /// Creates the temporary file in the directory of dosName (hidden, named after the target);
 /// errors as openOutput: errPathNotFound for a missing directory, errPathAccess when the name
-/// is a directory, errPermissionDenied when the directory is not writable.
+/// is a directory, errPermissionDenied when the directory or the existing file is not
+/// writable. A symbolic link is followed: commit replaces the file it points to.
 int openReplacing(std::string_view dosName, ReplacingFile& file);
 /// Writes the temporary file to the disk and renames it over the target, which takes the
 /// permissions of the file it replaces. With keepBackup the previous target is first kept

@@ -70,6 +70,8 @@ struct FaultFixture : ::testing::Test {
 };
 
 TEST_F(FaultFixture, ASaveIntoADirectoryWithoutWritePermissionFailsAndKeepsTheFile) {
+  // Only the directory refuses: the file itself may be written by anyone.
+  ::chmod((session.drive.path() + "/PROJ.40").c_str(), 0666);
   ::chmod(session.drive.path().c_str(), 0555);
   const int status = inChild([] {
     // Root may write anywhere; the save runs as an ordinary user.
