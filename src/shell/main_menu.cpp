@@ -128,7 +128,10 @@ bool menuKey(int key) {
     }
     case keyF2: {
       const std::string method = uncomputedMethod();
-      if (method.empty()) return notAvailable("PRINT dialog");
+      if (method.empty()) {
+        fileDialog(key);
+        return true;
+      }
       shared.message = method;
       buildMessage(1);
       return false;
