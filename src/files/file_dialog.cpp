@@ -147,8 +147,8 @@ Ending onePass(DialogPass& pass) {
 
 }  // namespace
 
-void fileDialog(int key) {
-  shared.dialogMode = key == keyF3 ? "LOAD" : key == keyF4 ? "SAVE" : "PRINT";
+void fileDialog(const std::string& mode) {
+  shared.dialogMode = mode == "LOAD" || mode == "SAVE" ? mode : "PRINT";
   DialogPass pass;
   pass.mode = shared.dialogMode;
   pass.extension = pass.mode == "PRINT" ? "prn" : "40";

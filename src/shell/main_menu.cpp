@@ -129,7 +129,7 @@ bool menuKey(int key) {
     case keyF2: {
       const std::string method = uncomputedMethod();
       if (method.empty()) {
-        fileDialog(key);
+        fileDialog("PRINT");
         return true;
       }
       shared.message = method;
@@ -137,8 +137,10 @@ bool menuKey(int key) {
       return false;
     }
     case keyF3:
+      fileDialog("LOAD");
+      return true;
     case keyF4:
-      fileDialog(key);
+      fileDialog("SAVE");
       return true;
     case keyF5:
       confirmDos();

@@ -4,15 +4,14 @@
 
 #include "files/project_file.h"
 #include "files/project_fixture.h"
-#include "platform/keys.h"
 #include "platform/printer.h"
 #include "support/drive_list.h"
 #include "support/shell_session.h"
 
 namespace {
 
-void loadDialog() { fileDialog(keyF3); }
-void saveDialog() { fileDialog(keyF4); }
+void loadDialog() { fileDialog("LOAD"); }
+void saveDialog() { fileDialog("SAVE"); }
 
 // The project text of record, as a save writes it.
 std::string projectText(const TempDrive& drive, const SharedProjectData& record) {
@@ -177,14 +176,14 @@ TEST(FileDialog, F1ShowsTheHelpOfTheModeAndTheDialogGoesOn) {
   EXPECT_FALSE(shared.dialogHelpEnabled);
 }
 
-void printDialog() { fileDialog(keyF2); }
+void printDialog() { fileDialog("PRINT"); }
 
 // The print dialog with a printer whose command does not exist.
 void printDialogWithoutPrinter() {
   setPrinterCapture(nullptr);
   setPrinterCommand({"/nonexistent/qw40-printer"});
   try {
-    fileDialog(keyF2);
+    fileDialog("PRINT");
   } catch (...) {
     setPrinterCommand({"lp"});
     throw;
