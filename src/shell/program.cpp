@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "files/file_dialog.h"
 #include "graphic/graphic_procedure.h"
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -107,6 +108,7 @@ void menuEntryPoint() {
 }
 
 void runProgram() {
+  setFileDialogAction(fileDialog);
   startSharedData();
   framedScreen();
   paintScreen(titleScreen);
