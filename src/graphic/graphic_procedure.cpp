@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "files/print_checks.h"
 #include "graphic/graphic_compute.h"
 #include "graphic/graphic_fields.h"
 #include "graphic/graphic_screens.h"
@@ -143,7 +144,7 @@ void compute(FieldForm& form) {
 void functionKey(FieldForm& form, int key) {
   switch (key) {
     case keyF2: {
-      const std::string refusal = graphicPrintRefusal();
+      const std::string refusal = printRefusal(4);
       if (refusal.empty()) {
         notAvailable("PRINT dialog");
       } else {
