@@ -1,5 +1,6 @@
 #include "graphic/graphic_compute.h"
 
+#include "screen/messages.h"
 #include "screen/number_text.h"
 #include "shell/shared_data.h"
 
@@ -26,6 +27,18 @@ std::string graphicComputeRefusal(const UnitPeakTable& table) {
   if (shared.graphicCN == 0) refusal = " Curve Number missing";
   if (shared.graphicArea == 0) refusal = " Drainage Area Missing";
   return refusal;
+}
+
+std::string graphicPrintRefusal() {
+  if (shared.storageState == 1) {
+    shared.message = "STORAGE";
+    std::string refusal = messageText(1);
+    shared.message.clear();
+    return refusal;
+  }
+  if (shared.graphicState == 0) return messageText(2);
+  if (shared.graphicState == 1) return messageText(3);
+  return "";
 }
 
 std::string graphicResultText(int storm) {

@@ -4,8 +4,8 @@
 
 #include "graphic/unit_peak.h"
 
-// The checks before the graphical compute, and the result columns shown
-// beside the storms.
+// The checks before the graphical compute and before printing, and the result
+// columns shown beside the storms.
 
 /// Why the storms cannot be computed, "" when they can. Checked in this order,
 /// a later failure replacing an earlier one: no complete storm, a storm with
@@ -13,6 +13,11 @@
 /// no Tc, no CN, no drainage area. The text goes to message 20 (" - compute
 /// aborted ").
 std::string graphicComputeRefusal(const UnitPeakTable& table);
+
+/// Why the graphical report cannot be printed, "" when it can: storage data not
+/// computed, no graphical data, or graphical data changed since the last
+/// compute.
+std::string graphicPrintRefusal();
 
 /// Result text of storm 1..7 for row 8 + 2 storm from column 58: "|   ", the
 /// peak discharge (cfs) in "#####", five blanks and the runoff (in) in

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "files/print_checks.h"
 #include "graphic/graphic_compute.h"
 #include "graphic/graphic_fields.h"
 #include "graphic/graphic_screens.h"
@@ -144,7 +143,7 @@ void compute(FieldForm& form) {
 void functionKey(FieldForm& form, int key) {
   switch (key) {
     case keyF2: {
-      const std::string refusal = printRefusal(4);
+      const std::string refusal = graphicPrintRefusal();
       if (refusal.empty()) {
         notAvailable("PRINT dialog");
       } else {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "files/print_checks.h"
 #include "graphic/graphic_procedure.h"
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -84,6 +83,14 @@ bool confirmSwitch(const std::string& method) {
   return false;
 }
 
+// The first method whose data changed since its last compute, "" when none.
+std::string uncomputedMethod() {
+  if (shared.graphicState == 1) return "GRAPHIC";
+  if (shared.tabularState == 1) return "TABULAR";
+  if (shared.storageState == 1) return "STORAGE";
+  return "";
+}
+
 // Handles one key of the menu loop; true when control goes to the menu entry point.
 bool menuKey(int key) {
   if (key >= '1' && key <= '0' + itemCount) {
@@ -119,9 +126,10 @@ bool menuKey(int key) {
       return false;
     }
     case keyF2: {
-      const std::string refusal = printRefusal(1);
-      if (refusal.empty()) return notAvailable("PRINT dialog");
-      showMessage(refusal);
+      const std::string method = uncomputedMethod();
+      if (method.empty()) return notAvailable("PRINT dialog");
+      shared.message = method;
+      buildMessage(1);
       return false;
     }
     case keyF3:
