@@ -13,6 +13,7 @@
 #include "support/temp_drive.h"
 #include "tabular/composite.h"
 #include "tabular/hydrograph_table.h"
+#include "tabular/table_file_fixture.h"
 #include "tctt/segment_time.h"
 #include "tctt/tc_totals.h"
 
@@ -69,13 +70,28 @@ TEST(ReportGolden, GraphicWithPondsInSquareMiles) {
   expectGolden("graphic_ponds.prn", printToPrinter("NY"));
 }
 
-// The published three-subarea example on the bundled type II table.
+// The published three-subarea example on a type II table of its own: the
+// ordinates (cfs per square mile per inch) are the published subarea flows
+// divided by area and runoff, at the published hours, for travel times 0 and
+// .2 h, so that the report does not change when the bundled tables are refitted.
+int publishedOrdinate(int index, int t) {
+  static const int atOutlet[] = {17, 94, 309, 530, 508, 403, 226, 140, 47, 26, 14};
+  static const int upstream[] = {14, 47, 116, 332, 434, 473, 377, 238, 53, 27, 14};
+  return (index - 1) % 2 == 0 ? atOutlet[t - 1] : upstream[t - 1];
+}
+
 TEST(ReportGolden, TabularWorkedExample) {
   ShellSession session;
   fillReportIdent();
-  mapDrive('S', QW40_SOURCE_DATA_DIR);
-  shared.driveList[1] = "S:";
-  shared.driveCount = 1;
+  TempDrive drive{'S'};
+  TableContent content;
+  content.travelTimes = {0.0f, 0.2f};
+  content.tcValues = {0.1f, 0.5f, 2.0f};
+  content.iaPValues = {0.1f, 0.3f, 0.5f};
+  content.times = {11.0f, 12.0f, 12.2f, 12.4f, 12.5f, 12.6f, 12.8f, 13.0f, 14.0f, 16.0f, 20.0f};
+  content.ordinate = publishedOrdinate;
+  writeTableFile(drive, "TYPEII.TBL", tableRecords(content));
+  useDriveList("S");
   tabUserType = "    ";
   closeHydrographTable();
   shared.tabRainType = "II";
@@ -105,8 +121,9 @@ TEST(ReportGolden, TabularWorkedExample) {
   }
   const CompositeResult result = computeComposite();
   closeHydrographTable();
-  resetDrives(defaultDataDirectory());
   ASSERT_EQ(result.computeError, 0) << result.message;
+  ASSERT_EQ(shared.hydroTime[shared.hydroPeakIndex[11]], 12.5f);
+  ASSERT_NEAR(shared.hydroFlow[11][shared.hydroPeakIndex[11]], 2008, 10);
   shared.tabularState = 2;
 
   const PrintRun print = printToPrinter("Y");
