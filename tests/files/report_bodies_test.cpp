@@ -133,14 +133,17 @@ TEST(CurveNumberReport, SoilGroupTotalsFitFourColumns) {
     const char* areas[4];             // record 3, soil groups A to D
     std::vector<std::string> totals;  // the four cells, each followed by five blanks
     const char* rules;
+    const char* cells;  // of the one land-use line, from column 43
   };
   const Case cases[] = {
       {{"1000", "12.333", "5", "123.4"},
        {"****", "12.3", "   5", " 123"},
-       "====     ====     ====     ====      "},
+       "====     ====     ====     ====      ",
+       "1000(68) 12.3(79)    5(86) 123.(89)  "},
       {{"2", "", "4.5", ""},
        {"   2", "    ", " 4.5", "    "},
-       "====              ====               "},
+       "====              ====               ",
+       "   2(68)       -   4.5(86)       -   "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.totals[0]);
@@ -161,6 +164,8 @@ TEST(CurveNumberReport, SoilGroupTotalsFitFourColumns) {
     for (const std::string& cell : c.totals) totals += cell + "     ";
     EXPECT_TRUE(hasLine(lines, totals));
     EXPECT_TRUE(hasLine(lines, std::string(42, ' ') + c.rules));
+    EXPECT_TRUE(
+        hasLine(lines, "  cemeteries etc.)  Poor (grass < 50%)    " + std::string(c.cells)));
   }
 }
 
