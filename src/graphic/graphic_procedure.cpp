@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "curvenumber/curve_number_procedure.h"
 #include "graphic/graphic_compute.h"
 #include "graphic/graphic_fields.h"
 #include "graphic/graphic_screens.h"
@@ -101,6 +102,7 @@ void describe(GraphicRun& run) {
   d.identFields = 6;
   d.pages = {
       {.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}, {.firstField = rainTypeField}};
+  d.curveNumber = runCurveNumber;
   d.handOverPage = graphicInput1Page;
   ProcedureHooks& hooks = d.hooks;
   hooks.paint = [&run](ProcedureForm& form) {
@@ -115,13 +117,11 @@ void describe(GraphicRun& run) {
   hooks.countyChanged = [](ProcedureForm& form) { fillGraphicStormTexts(form.editor.values); };
   hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
   hooks.parkMessage = [](const ProcedureForm&, int field) {
-    return field == firstParkField ? 4 : 5;
+    return messageText(field == firstParkField ? 4 : 5);
   };
   hooks.action = [&run](ProcedureForm&, int key) {
     if (key == keyF7) {
       compute(run);
-    } else if (key == keyF9) {
-      showMessage(notAvailableText("CURVE NUMBER procedure"));
     } else if (key == keyF10) {
       showMessage(notAvailableText("TC/TT procedure"));
     } else {

@@ -81,6 +81,7 @@ void switchPage(FieldForm& form, const FieldEditorHooks& hooks, int key) {
 }
 
 void pageKey(FieldForm& form, const FieldEditorHooks& hooks, int key) {
+  form.pageKeyField = form.field;
   // A park field has no text to commit, whatever was typed there; a move step
   // from the last screen's park could find no field to go to and keep the page.
   if (form.introPage || isParkField(form.table, form.field) ||
@@ -293,7 +294,7 @@ void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newFiel
   if (!keepInsert) form.insertMode = false;
   drawFieldCursor(table, form.buffer, to, toPosition, form.insertMode);
   if (to != from && isParkField(table, to) && hooks.parkMessage != nullptr)
-    buildMessage(hooks.parkMessage(form, to));
+    showMessage(hooks.parkMessage(form, to));
   if (hooks.helpTopic != nullptr) form.helpPage = hooks.helpTopic(form, to);
   form.field = to;
   form.position = toPosition;
@@ -443,7 +444,7 @@ void runFieldEditor(FieldForm& form, const FieldEditorHooks& hooks) {
     if (form.parkHoldsCursor && !form.introPage && isParkField(form.table, form.field) &&
         forwardKey(key)) {
       beep();
-      if (hooks.parkMessage) buildMessage(hooks.parkMessage(form, form.field));
+      if (hooks.parkMessage) showMessage(hooks.parkMessage(form, form.field));
       continue;
     }
     editFieldKey(form, hooks, key);

@@ -118,7 +118,9 @@ void handOver(ProcedureForm& form, int key, void (*procedure)()) {
   const std::string caller = shared.returnLabel;
   shared.returnLabel = form.description->handOverLabel;
   if (form.description->state != nullptr) *form.description->state = 1;
+  const int16_t method = shared.currentMethod;
   procedure();
+  shared.currentMethod = method;
   if (projectWasLoaded() || shared.message == "reinit") {
     form.editor.done = true;
     return;
