@@ -38,17 +38,12 @@ std::string parkMessage(const CurveNumberRun& run, int field) {
   return "1PgDn-next screen   PgUp-prior screen   Esc-" + leave;
 }
 
-// PgDn on the selection screen: the subarea whose name field PgDn was pressed in, else
-// subarea 1 with the selection cursor put on its name.
+// PgDn on the selection screen: the subarea whose name field PgDn was pressed in (before
+// the commit of a typed name moved the cursor), else subarea 1.
 int enterLandUse(CurveNumberRun& run) {
   const int field = run.form.editor.pageKeyField;
-  if (field >= firstNameField && field <= lastNameField) {
-    shared.currentSubarea = static_cast<int16_t>(field - firstNameField + 1);
-  } else {
-    shared.currentSubarea = 1;
-    run.form.lastField[cnSelectionPage] = firstNameField;
-    run.form.lastPosition[cnSelectionPage] = 1;
-  }
+  const bool onName = field >= firstNameField && field <= lastNameField;
+  shared.currentSubarea = static_cast<int16_t>(onName ? field - firstNameField + 1 : 1);
   return formPageOf(run.landUsePage);
 }
 
@@ -74,8 +69,9 @@ bool escape(CurveNumberRun& run) {
     return false;
   }
   if (run.form.page > cnSelectionPage && selectsSubareas(run)) {
+    // Back on the name of the subarea just edited.
     run.landUsePage = 1;
-    showFormPage(run.form, cnSelectionPage);
+    showFormPage(run.form, cnSelectionPage, firstNameField + shared.currentSubarea - 1);
     return false;
   }
   shared.returnLabel = "CN";
