@@ -14,15 +14,9 @@
 
 namespace {
 
-bool confirmed(const std::string& question) {
-  showMessage(question);
-  const bool yes = waitKeyUpper(1) == "Y";
-  showMessage("2");
-  return yes;
-}
-
 FieldCheck checkAreaUnits(std::string& text) {
-  const AreaUnitsChange change = convertAreaUnits(text.empty() ? ' ' : text[0], confirmed);
+  const AreaUnitsChange change =
+      convertAreaUnits(text.empty() ? ' ' : text[0], confirmedOnMessageLine);
   if (change.refused) return fieldRefused(change.message);
   text = shared.areaUnitsText.substr(0, 1);
   return change.message.empty() ? fieldAccepted() : fieldWarning(change.message);
@@ -109,6 +103,13 @@ bool defineOne(CurveNumberRun& run) {
 }
 
 }  // namespace
+
+bool confirmedOnMessageLine(const std::string& question) {
+  showMessage(question);
+  const bool yes = waitKeyUpper(1) == "Y";
+  showMessage("2");
+  return yes;
+}
 
 FieldCheck checkCurveNumberField(CurveNumberRun& run, int field, std::string& text) {
   if (field == areaUnitsField) return checkAreaUnits(text);

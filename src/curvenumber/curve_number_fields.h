@@ -12,6 +12,9 @@ constexpr int areaUnitsField = 7;
 constexpr int firstNameField = 8;
 constexpr int lastNameField = 17;
 
+/// Asks question on the message line: true for Y, false for N or Esc; the line is cleared.
+bool confirmedOnMessageLine(const std::string& question);
+
 /// Checks and keeps the trimmed text of field; the area-units change asks its question
 /// through confirm.
 FieldCheck checkCurveNumberField(CurveNumberRun& run, int field, std::string& text);

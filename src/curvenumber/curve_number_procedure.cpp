@@ -125,13 +125,7 @@ void describe(CurveNumberRun& run) {
 std::string adjustUnitsTo(int units) {
   if (units != 1 && units != 2) return "";
   if (shared.areaUnits == units) return "";
-  const auto confirm = [](const std::string& question) {
-    showMessage(question);
-    const bool yes = waitKeyUpper(1) == "Y";
-    showMessage("2");
-    return yes;
-  };
-  return convertAreaUnits(units == 1 ? 'A' : 'S', confirm).message;
+  return convertAreaUnits(units == 1 ? 'A' : 'S', confirmedOnMessageLine).message;
 }
 
 }  // namespace

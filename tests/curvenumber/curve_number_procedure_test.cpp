@@ -1,3 +1,5 @@
+#include "curvenumber/curve_number_procedure.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -234,6 +236,62 @@ TEST(CurveNumberProcedure, LeavingWithANumberOutOfRangeOrAPercentOverAHundred) {
     EXPECT_EQ(screenTextAt(run.lastScreen, 13, 50, 25), "  100.000             72 ");
     EXPECT_EQ(shared.computedMarks.substr(0, 2), " *");
   }
+}
+
+TEST(CurveNumberProcedure, HelpOfEachScreen) {
+  struct Case {
+    std::string keys;
+    int row;
+    int column;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"2{Enter}{F1}", 3, 3, "KEY"},
+      {"2{Enter}{F1}", 19, 7, "IMPERV  Add a unique urban land use"},
+      {"2{Enter}{PgDn}{F1}", 2, 21, ">>>>> HELP for Identification Data <<<<<"},
+      {"2{Enter}{PgDn}{F1}", 19, 2, "AREA UNITS"},
+      {toNames + "{PgDn}{F1}", 2, 19, ">>>>> HELP for Cover Description Pages <<<<<"},
+      // From a land-use page the key help names Esc SELECT.
+      {toNames + "{PgDn}{F1}{PgUp}{PgUp}", 5, 1, "<Esc> SELECT  Switch from Land Use screens"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    CurveNumberSession session;
+    const HeadlessRun run = runHeadless(c.keys, menuForever);
+    ASSERT_TRUE(run.scriptEnded);
+    const std::string text = c.text;
+    EXPECT_EQ(screenTextAt(run.lastScreen, c.row, c.column, static_cast<int>(text.size())), text);
+  }
+}
+
+TEST(CurveNumberProcedure, PrintWaitsForTheComputeOfAChangedMethod) {
+  CurveNumberSession session;
+  shared.graphicState = 2;
+  shared.tabularState = 1;
+  const HeadlessRun run = runHeadless(toNames + "{PgDn}{F2}", menuForever);
+  EXPECT_EQ(messageLine(run.lastScreen), " Please run a TABULAR method compute before printing");
+}
+
+TEST(CurveNumberProcedure, StorageWorksOnSubareaElevenInItsUnits) {
+  CurveNumberSession session;
+  shared.returnLabel = "Storage";
+  shared.storageAreaUnits = 2;
+  shared.storageState = 2;
+  const HeadlessRun run =
+      runHeadless(repeated("{Tab}", 4) + "2{Tab}{End}{Esc}", [] { runCurveNumber(); });
+  ASSERT_FALSE(run.scriptEnded);
+  const auto& at = run.snapshots;
+  EXPECT_EQ(screenTextAt(at[0], 2, 30, 16), "Area in Sq miles");
+  EXPECT_EQ(screenTextAt(at[0], 25, 1, 10), "EscStorage");
+  EXPECT_EQ(messageLine(at.back()),
+            " PgDn-next screen   PgUp-prior screen   Esc-return to Storage");
+  EXPECT_EQ(shared.areaUnits, 2);
+  EXPECT_FLOAT_EQ(shared.subareaArea[11], 2);
+  EXPECT_EQ(shared.subareaCN[11], 49);
+  EXPECT_EQ(shared.computedMarks.substr(40, 4), "**  ");
+  EXPECT_EQ(shared.computedMarks.substr(0, 4), "    ");
+  EXPECT_EQ(shared.storageState, 1);
+  EXPECT_EQ(shared.returnLabel, "CN");
 }
 
 }  // namespace
