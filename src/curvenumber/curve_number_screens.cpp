@@ -170,7 +170,9 @@ void paintCurveNumberPage(CurveNumberRun& run) {
 
 void drawSelectionSummary() {
   setColour(ColourRole::highlight);
-  consolePrintAt(11, 56, shared.areaUnitsText + std::string(8, ' '));
+  std::string units = shared.areaUnitsText;
+  units.resize(12, ' ');  // up to "Weighted CN" at column 68
+  consolePrintAt(11, 56, units);
   setNormalColor();
   for (int subarea = 1; subarea <= 10; ++subarea) {
     const int row = firstSummaryRow + subarea - 1;

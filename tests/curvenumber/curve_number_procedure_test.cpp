@@ -99,7 +99,7 @@ TEST(CurveNumberProcedure, FromTheMenuThroughTheSelectionScreen) {
   EXPECT_EQ(screenTextAt(at[2], 22, 10, 60),
             "PRESS F1 FOR HELP, PgDn FOR NEXT PAGE, Esc TO RETURN TO Menu");
   EXPECT_EQ(screenTextAt(at[3], 9, 23, 41), ">>>>> Subarea Selection and Summary <<<<<");
-  EXPECT_EQ(screenTextAt(at[3], 11, 49, 12), "Accum. Acres");
+  EXPECT_EQ(screenTextAt(at[3], 11, 49, 30), "Accum. Acres       Weighted CN");
   EXPECT_EQ(screenTextAt(at[3], 11, 22, 1), "A");
   // PgDn from the name of subarea 1 (after Up back onto it): its land-use page.
   const ScreenBuffer& page = at[18];  // as the first key on the page is read
