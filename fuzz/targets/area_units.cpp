@@ -37,7 +37,10 @@ void fuzzAreaUnits(const uint8_t* data, size_t size) {
     shared.landUseCode[subarea][k] = {0, 1, static_cast<int16_t>(19 + k), 70};
   }
   for (int s = 1; s <= 11; ++s) updateSubareaTotal(s);
-  convertAreaUnits(unitsLetter(units / 3), [](const std::string&) { return true; });
+  const AreaUnitsChange change =
+      convertAreaUnits(unitsLetter(units / 3), [](const std::string&) { return true; });
+  // Typed areas may add up beyond the limit of a converted total; a change has to keep it.
+  if (!change.changed) return;
   for (int s = 1; s <= 11; ++s) {
     fuzzCheck(shared.landUseCount[s] >= 0 && shared.landUseCount[s] <= 15, "a count outside 0..15");
     fuzzCheck(shared.subareaArea[s] >= 0 && shared.subareaArea[s] <= 99999.999f,
