@@ -30,7 +30,7 @@ std::string printRefusal() {
   return " Please run a " + std::string(method) + " method compute before printing ";
 }
 
-std::string parkMessage(const CurveNumberRun& run, int field) {
+std::string parkText(const CurveNumberRun& run, int field) {
   if (field == selectionParkField)
     return "1End of Subarea ID screen, press cursor/page/function key to proceed ";
   const std::string leave =
@@ -103,8 +103,10 @@ void describe(CurveNumberRun& run) {
   d.name = "CN";
   d.identFields = 6;
   d.pages = {{.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}};
+  const std::string context = selectsSubareas(run) ? "Select" : "";
   for (int page = 1; page <= landUsePageCount; ++page)
-    d.pages.push_back({.firstField = firstEntryField, .rememberCursor = false});
+    d.pages.push_back(
+        {.firstField = firstEntryField, .rememberCursor = false, .helpContext = context});
   ProcedureHooks& hooks = d.hooks;
   hooks.paint = [&run](ProcedureForm&) { paintCurveNumberPage(run); };
   hooks.check = [&run](ProcedureForm&, int field, std::string& text, int) {
@@ -114,7 +116,7 @@ void describe(CurveNumberRun& run) {
   hooks.helpTopic = [](const ProcedureForm&, int field) {
     return field < firstEntryField ? identHelpPage : landUseHelpPage;
   };
-  hooks.parkMessage = [&run](const ProcedureForm&, int field) { return parkMessage(run, field); };
+  hooks.parkText = [&run](const ProcedureForm&, int field) { return parkText(run, field); };
   hooks.turnPage = [&run](ProcedureForm&, int key) { return turnPage(run, key); };
   hooks.action = [&run](ProcedureForm&, int key) { return action(run, key); };
   hooks.printRefusal = printRefusal;

@@ -89,7 +89,6 @@ void paintLandUsePage(CurveNumberRun& run) {
   const int subarea = shared.currentSubarea;
   run.landUsePage = page;
   if (selectsSubareas(run)) shared.returnLabel = "Select";
-  editor.helpContext = selectsSubareas(run) ? "Select" : "";
 
   setNormalColor();
   consoleClear();
@@ -132,7 +131,6 @@ void paintLandUsePage(CurveNumberRun& run) {
 void paintSelection(CurveNumberRun& run) {
   FieldForm& editor = run.form.editor;
   shared.returnLabel = run.caller;
-  editor.helpContext.clear();
   paintScreen(selectionScreen);
   editor.values[7] = shared.areaUnitsText.substr(0, 1);
   for (int subarea = 1; subarea <= 10; ++subarea)

@@ -243,19 +243,8 @@ std::string graphicNumberText(float value, int width) {
 }
 
 std::string graphicTcText(float hours, int width) {
-  std::string text = numberText(hours);
-  const auto exponentAt = text.find("E-");
-  if (exponentAt != std::string::npos) {
-    // 1.2E-03 becomes .0012: the digits before and after the point behind
-    // zeros.
-    const int exponent = std::stoi(text.substr(exponentAt + 2));
-    std::string digits;
-    for (char c : text.substr(0, exponentAt)) {
-      if (c >= '0' && c <= '9') digits += c;
-      if (digits.size() == 2) break;
-    }
-    text = "." + std::string(static_cast<std::size_t>(std::max(exponent - 1, 0)), '0') + digits;
-  }
+  // 1.2E-03 becomes .0012: two digits behind the zeros.
+  const std::string text = fractionWithoutExponent(numberText(hours), 2);
   if (text == "0") return "";
   return text.substr(0, static_cast<std::size_t>(width));
 }

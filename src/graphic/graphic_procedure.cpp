@@ -12,6 +12,7 @@
 #include "screen/messages.h"
 #include "screen/procedure_form.h"
 #include "shell/shared_data.h"
+#include "tctt/tctt_procedure.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ void describe(GraphicRun& run) {
   d.pages = {
       {.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}, {.firstField = rainTypeField}};
   d.curveNumber = runCurveNumber;
+  d.tcTt = runTcTt;
   d.handOverPage = graphicInput1Page;
   ProcedureHooks& hooks = d.hooks;
   hooks.paint = [&run](ProcedureForm& form) {
@@ -117,13 +119,11 @@ void describe(GraphicRun& run) {
   hooks.countyChanged = [](ProcedureForm& form) { fillGraphicStormTexts(form.editor.values); };
   hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
   hooks.parkMessage = [](const ProcedureForm&, int field) {
-    return messageText(field == firstParkField ? 4 : 5);
+    return field == firstParkField ? 4 : 5;
   };
   hooks.action = [&run](ProcedureForm&, int key) {
     if (key == keyF7) {
       compute(run);
-    } else if (key == keyF10) {
-      showMessage(notAvailableText("TC/TT procedure"));
     } else {
       return false;
     }

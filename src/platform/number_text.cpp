@@ -1,5 +1,6 @@
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -243,4 +244,14 @@ float leadingNumber(std::string_view text) {
   if (value > largest) return static_cast<float>(largest);
   if (value < -largest) return -static_cast<float>(largest);
   return static_cast<float>(value);
+}
+
+std::string fractionWithoutExponent(const std::string& text, std::size_t maxDigits) {
+  const auto exponentAt = text.find("E-");
+  if (exponentAt == std::string::npos) return text;
+  const int exponent = std::stoi(text.substr(exponentAt + 2));
+  std::string digits;
+  for (char c : text.substr(0, exponentAt))
+    if (c >= '0' && c <= '9' && digits.size() < maxDigits) digits += c;
+  return "." + std::string(static_cast<std::size_t>(std::max(exponent - 1, 0)), '0') + digits;
 }

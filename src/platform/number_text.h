@@ -16,6 +16,10 @@
 std::string numberText(float value);
 /// The same rules for a double with at most 16 significant digits (".15625", "787.2").
 std::string doubleNumberText(double value);
+/// A number text with a negative exponent written out as a plain fraction, keeping at
+/// most maxDigits of its digits ("1.2E-05" -> ".000012"); other texts unchanged.
+std::string fractionWithoutExponent(const std::string& text,
+                                    std::size_t maxDigits = std::string::npos);
 /// numberText with a sign position in front (a blank for values >= 0) and a blank behind.
 std::string printedNumber(float value);
 /// value in a numeric picture of "#" digit positions and an optional ".":

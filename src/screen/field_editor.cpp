@@ -71,6 +71,14 @@ void checkDecimalPoint(const std::string& text, int position, bool insertMode) {
 
 const char* const nonNumeric = " Non-numeric value not valid in numeric field - ignored";
 
+void showParkMessage(FieldForm& form, const FieldEditorHooks& hooks, int field) {
+  if (hooks.parkText) {
+    showMessage(hooks.parkText(form, field));
+  } else if (hooks.parkMessage) {
+    buildMessage(hooks.parkMessage(form, field));
+  }
+}
+
 void switchPage(FieldForm& form, const FieldEditorHooks& hooks, int key) {
   if (hooks.pageSwitch == nullptr) {
     beep();
@@ -82,6 +90,7 @@ void switchPage(FieldForm& form, const FieldEditorHooks& hooks, int key) {
 
 void pageKey(FieldForm& form, const FieldEditorHooks& hooks, int key) {
   form.pageKeyField = form.field;
+  form.pageKeyPosition = form.position;
   // A park field has no text to commit, whatever was typed there; a move step
   // from the last screen's park could find no field to go to and keep the page.
   if (form.introPage || isParkField(form.table, form.field) ||
@@ -293,8 +302,7 @@ void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newFiel
   toPosition = std::clamp(toPosition, 1, rowOf(table, to).length + 1);
   if (!keepInsert) form.insertMode = false;
   drawFieldCursor(table, form.buffer, to, toPosition, form.insertMode);
-  if (to != from && isParkField(table, to) && hooks.parkMessage != nullptr)
-    showMessage(hooks.parkMessage(form, to));
+  if (to != from && isParkField(table, to)) showParkMessage(form, hooks, to);
   if (hooks.helpTopic != nullptr) form.helpPage = hooks.helpTopic(form, to);
   form.field = to;
   form.position = toPosition;
@@ -444,7 +452,7 @@ void runFieldEditor(FieldForm& form, const FieldEditorHooks& hooks) {
     if (form.parkHoldsCursor && !form.introPage && isParkField(form.table, form.field) &&
         forwardKey(key)) {
       beep();
-      if (hooks.parkMessage) showMessage(hooks.parkMessage(form, form.field));
+      showParkMessage(form, hooks, form.field);
       continue;
     }
     editFieldKey(form, hooks, key);
@@ -458,17 +466,8 @@ std::string formatFieldNumber(const FieldTable& table, int field, float value) {
                           : value > 1  ? 0.0005f
                                        : 0.00005f;
   std::string text = numberText(std::fabs(value) + increment);
-  const auto exponentAt = text.find('E');
-  if (exponentAt != std::string::npos) {
-    const int exponent = std::stoi(text.substr(exponentAt + 1));
-    if (exponent < 0) {
-      // Written out: 1.2E-05 becomes .000012.
-      std::string digits;
-      for (char c : text.substr(0, exponentAt))
-        if (c >= '0' && c <= '9') digits += c;
-      text = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    }
-  }
+  // Written out: 1.2E-05 becomes .000012.
+  text = fractionWithoutExponent(text);
   if (value < 0) text = "-" + text;
   const int length = rowOf(table, field).length;
   if (static_cast<int>(text.size()) > length)

@@ -116,15 +116,16 @@ void openDialog(ProcedureForm& form, const std::string& mode) {
 void handOver(ProcedureForm& form, int key, void (*procedure)()) {
   rememberCursor(form);
   const std::string caller = shared.returnLabel;
+  const int16_t method = shared.currentMethod;
   shared.returnLabel = form.description->handOverLabel;
   if (form.description->state != nullptr) *form.description->state = 1;
-  const int16_t method = shared.currentMethod;
   procedure();
-  shared.currentMethod = method;
   if (projectWasLoaded() || shared.message == "reinit") {
     form.editor.done = true;
     return;
   }
+  // The called procedure headed its screens with its own title.
+  shared.currentMethod = method;
   const int field = hooksOf(form).takeOver ? hooksOf(form).takeOver(form, key) : 0;
   shared.returnLabel = caller;
   showFormPage(form, form.description->handOverPage, field);
@@ -182,6 +183,10 @@ FieldEditorHooks editorHooks(ProcedureForm& form) {
     hooks.parkMessage = [&form](const FieldForm&, int field) {
       return hooksOf(form).parkMessage(form, field);
     };
+  if (hooksOf(form).parkText)
+    hooks.parkText = [&form](const FieldForm&, int field) {
+      return hooksOf(form).parkText(form, field);
+    };
   hooks.pageSwitch = [&form](FieldForm&, int key) { pageSwitch(form, key); };
   hooks.repaint = [&form](FieldForm&) { repaint(form); };
   hooks.functionKey = [&form](FieldForm&, int key) { functionKey(form, key); };
@@ -223,6 +228,7 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
   editor.page = page;
   editor.introPage = shown.firstField == 0;
   editor.parkHoldsCursor = shown.parkHoldsCursor;
+  editor.helpContext = shown.helpContext;
   if (editor.introPage) editor.helpPage = shown.helpPage;
   repaint(form);
   if (editor.introPage) return;

@@ -25,6 +25,7 @@ struct FormPage {
   bool rememberCursor = true;   // the page reopens on the field last used; else on firstField
   bool rememberColumn = false;  // ... and in the column last used; else in column 1
   bool parkHoldsCursor = true;  // a forward move from its park field beeps and repeats the hint
+  std::string helpContext{};    // "Select" adds the Esc SELECT line to its help pages
 };
 
 /// What only the procedure knows; every hook may be empty.
@@ -40,8 +41,8 @@ struct ProcedureHooks {
   std::function<void(ProcedureForm&)> countyChanged;
   /// Help screen for field.
   std::function<int(const ProcedureForm&, int field)> helpTopic;
-  /// Message shown when the cursor arrives in a park field.
-  std::function<std::string(const ProcedureForm&, int field)> parkMessage;
+  /// Message code or text shown when the cursor arrives in a park field.
+  std::function<int(const ProcedureForm&, int field)> parkMessage;
   /// The page PgDn or PgUp leads to from form.page; -1 beeps and stays. Empty: the next or
   /// previous page, round.
   std::function<int(ProcedureForm&, int key)> turnPage;
@@ -51,11 +52,14 @@ struct ProcedureHooks {
   std::function<bool(ProcedureForm&, int key)> action;
   /// The reason printing is refused now, "" when it may start.
   std::function<std::string()> printRefusal;
-  /// After a hand-over (F9: "CN", F10: "TcTt" in `returnLabel`): takes the values over and
-  /// returns the field the cursor goes to on the page it returns to.
+  /// After a hand-over (F9: "CN", F10: "TcTt" in `returnLabel`; `currentMethod` is this
+  /// procedure's again): takes the values over and returns the field the cursor goes to on
+  /// the page it returns to.
   std::function<int(ProcedureForm&, int key)> takeOver;
   /// Esc: true leaves the procedure; false stays (the hook may show another page).
   std::function<bool(ProcedureForm&)> escape;
+  /// The park message as a text (display code first); when set it is shown instead of parkMessage.
+  std::function<std::string(const ProcedureForm&, int field)> parkText;
 };
 
 /// A procedure as the form runs it.

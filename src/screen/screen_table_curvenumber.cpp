@@ -66,11 +66,7 @@ constexpr ScreenEntry entries[] = {
     // group fields that every cover line of a land-use page copies (row 6 is
     // replaced by the line's row when a page is painted).
     {81,
-     "3,6,4,0,0,1,2,1|"
-     "3,71,8,-1,0,1,3,3|"
-     "5,9,30,-1,-2,1,3,1|"
-     "5,51,20,-1,-2,1,2,1|"
-     "5,78,2,-1,-3,1,1,1|"
+     IDENT_FIELD_ROWS
      "7,10,65,-1,-3,1,1,1|"
      "11,22,1,-1,-1,1,1,1|"
      "13,34,6,-1,-1,1,1,1|"

@@ -42,11 +42,7 @@ constexpr ScreenEntry entries[] = {
     // Field table of the procedure, 18 rows; the park position holds the
     // cursor on the screen.
     {171,
-     "3,6,4,0,0,1,2,1|"
-     "3,71,8,-1,0,1,3,3|"
-     "5,9,30,-1,-2,1,3,1|"
-     "5,51,20,-1,-2,1,2,1|"
-     "5,78,2,-1,-3,1,1,1|"
+     IDENT_FIELD_ROWS
      "7,10,65,-1,-3,1,1,1|"
      "11,15,4,-1,-1,1,2,2|"
      "11,32,4,-1,-3,1,1,2|"

@@ -84,11 +84,7 @@ constexpr ScreenEntry entries[] = {
     // 1, the seven fields of subarea row 1 (12-18) and the park field of input
     // screen 2 (82). The procedure copies the subarea row down to rows 2-10.
     {151,
-     "3,6,4,0,0,1,2,1|"
-     "3,71,8,-1,0,1,3,3|"
-     "5,9,30,-1,-2,1,3,1|"
-     "5,51,20,-1,-2,1,2,1|"
-     "5,78,2,-1,-3,1,1,1|"
+     IDENT_FIELD_ROWS
      "7,10,70,-1,-3,1,1,1|"
      "11,34,4,-1,-1,1,1,1|"
      "13,20,4,-1,-1,1,1,2|"

@@ -58,11 +58,7 @@ constexpr ScreenEntry entries[] = {
     // and its park (44-62). Up and Down keep the column where a line has a
     // field in it; park positions hold the cursor on their screen.
     {99,
-     "3,6,4,0,0,1,2,1|"
-     "3,71,8,-1,0,1,3,3|"
-     "5,9,30,-1,-2,1,3,1|"
-     "5,51,20,-1,-2,1,2,1|"
-     "5,78,2,-1,-3,1,1,1|"
+     IDENT_FIELD_ROWS
      "7,10,65,-1,-3,1,1,1|"
      "13,34,6,-1,-1,1,1,1|"
      "14,34,6,-1,-1,1,1,1|"

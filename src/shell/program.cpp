@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "curvenumber/curve_number_procedure.h"
+#include "files/file_dialog.h"
 #include "graphic/graphic_procedure.h"
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -11,6 +12,7 @@
 #include "shell/main_menu.h"
 #include "shell/method_assistant.h"
 #include "shell/shared_data.h"
+#include "tctt/tctt_procedure.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ void runProcedureItem(int item) {
       runCurveNumber();
       return;
     case 3:
-      shared.message = notAvailableText("TC/TT procedure");
+      runTcTt();
       return;
     case 4:
       runGraphic();
@@ -107,6 +109,7 @@ void menuEntryPoint() {
 }
 
 void runProgram() {
+  setFileDialogAction(fileDialog);
   startSharedData();
   framedScreen();
   paintScreen(titleScreen);

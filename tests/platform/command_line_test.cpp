@@ -8,6 +8,7 @@
 
 #include "support/binary_run.h"
 #include "support/temp_drive.h"
+#include "support/test_colours.h"
 
 namespace {
 
@@ -113,10 +114,9 @@ TEST(CommandLineBinary, WithoutATerminalTheProgramSaysSoAndEnds) {
 // run ends on the menu.
 TEST(CommandLineBinary, HeadlessRunPrintsTheLastScreenAndWritesSnapshots) {
   TempDrive scratch;
-  scratch.write("qw40.cfg",
-                "Color Set                    7 1 15 14 4 7\r\n"
-                "Device List                  CD\r\n"
-                "Sound Generator              800\r\n");
+  scratch.write("qw40.cfg", std::string(testColours::configRecord) +
+                                "Device List                  CD\r\n"
+                                "Sound Generator              800\r\n");
   const std::string keys = scratch.write("session.keys", "{Esc}\r\nn\n");
   const std::string screens = scratch.path() + "/screens.txt";
   BinaryRun run = runBinary({"--headless", "--keys", keys, "--screens", screens}, scratch);

@@ -196,4 +196,18 @@ TEST(NumberText, LeadingNumberOfTypedTexts) {
   }
 }
 
+TEST(NumberText, NegativeExponentsWrittenOutAsFractions) {
+  struct Case {
+    const char* text;
+    std::size_t maxDigits;
+    const char* fraction;
+  };
+  const Case cases[] = {
+      {"1.2E-05", std::string::npos, ".000012"}, {"1.25E-03", 2, ".0012"},
+      {"1E-07", std::string::npos, ".0000001"},  {"1.5E+07", std::string::npos, "1.5E+07"},
+      {".5", std::string::npos, ".5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fractionWithoutExponent(c.text, c.maxDigits), c.fraction);
+}
+
 }  // namespace

@@ -24,7 +24,7 @@ void runHelp() { showHelp(helpPage, helpContext); }
 
 // A screen of letters, highlighted, under the dialog window.
 void runDialogHelpOverLetters() {
-  consoleColor(14, 0);
+  consoleColor(testColours::highlightFg, testColours::background);
   for (int row = 1; row <= screenRows; ++row) {
     consoleLocate(row, 1);
     consolePrint(std::string(80, static_cast<char>('A' + row % 26)));
@@ -209,8 +209,8 @@ TEST_F(Help, DialogWindowShowsItsTextAndRestoresTheCharacters) {
     }
     EXPECT_EQ(consoleAttributeAt(10, 20), textAttribute(normalFg, background));
     EXPECT_EQ(consoleAttributeAt(19, 60), textAttribute(normalFg, background));
-    EXPECT_EQ(consoleAttributeAt(10, 19), textAttribute(14, background));
-    EXPECT_EQ(consoleAttributeAt(20, 20), textAttribute(14, background));
+    EXPECT_EQ(consoleAttributeAt(10, 19), textAttribute(highlightFg, background));
+    EXPECT_EQ(consoleAttributeAt(20, 20), textAttribute(highlightFg, background));
     EXPECT_EQ(shared.message, "2");
     EXPECT_TRUE(shared.dialogHelpEnabled);
   }

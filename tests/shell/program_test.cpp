@@ -7,6 +7,7 @@
 
 #include "support/binary_run.h"
 #include "support/shell_session.h"
+#include "support/test_colours.h"
 
 namespace {
 
@@ -50,9 +51,8 @@ TEST(Program, TitleScreenThenTheMenu) {
 // finds the bundled COUNTY.VA on D: after the State is typed behind the County.
 TEST(Program, CountyTypedOnAMethodScreenFillsTheStorms) {
   ShellSession session;
-  session.drive.write("QW40.CFG",
-                      "Color Scheme                 7 1 15 14 4 7\r\n"
-                      "Device                       ED\r\n");
+  session.drive.write(
+      "QW40.CFG", std::string(testColours::configRecord) + "Device                       ED\r\n");
   const HeadlessRun run =
       runHeadless(" 4{Enter}{PgDn}{Tab}{Tab}{Tab}fairfax{Tab}VA{Tab}", runProgram);
   ASSERT_TRUE(run.scriptEnded);
@@ -80,10 +80,9 @@ std::string snapshot(const std::string& screens, int n) {
 
 TEST(ProgramBinary, TitleThenMenuThenEscYes) {
   TempDrive directory;
-  directory.write("qw40.cfg",
-                  "Color Scheme                 7 1 15 14 4 7\r\n"
-                  "Device                       C\r\n"
-                  "Sound Generator              440\r\n");
+  directory.write("qw40.cfg", std::string(testColours::configRecord) +
+                                  "Device                       C\r\n"
+                                  "Sound Generator              440\r\n");
   const std::string keys = directory.write("session.keys", " {Esc}Y");
   const BinaryRun run = runBinary(
       {"--headless", "--keys", keys, "--screens", directory.path() + "/screens.txt"}, directory);

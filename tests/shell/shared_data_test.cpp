@@ -1,11 +1,12 @@
-#include "shell/program.h"
 #include "shell/shared_data.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/backend.h"
 #include "platform/headless_backend.h"
+#include "shell/program.h"
 #include "support/temp_drive.h"
+#include "support/test_colours.h"
 
 namespace {
 
@@ -24,10 +25,9 @@ struct InitSession {
   explicit InitSession(ClockTime when = headlessStartTime) {
     setBackend(std::make_unique<DatedBackend>(when));
     setCommandTail("E:QW40.CFG");
-    drive.write("QW40.CFG",
-                "Color Scheme                 7 1 15 14 4 7\r\n"
-                "Device                       cd\r\n"
-                "Sound Generator              330\r\n");
+    drive.write("QW40.CFG", std::string(testColours::configRecord) +
+                                "Device                       cd\r\n"
+                                "Sound Generator              330\r\n");
   }
   ~InitSession() {
     setCommandTail("");

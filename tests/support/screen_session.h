@@ -14,9 +14,10 @@
 #include "platform/screen_text.h"
 #include "shell/shared_data.h"
 #include "support/headless_session.h"
+#include "support/test_colours.h"
 
-// A headless session over a key script with the shared record holding known
-// colours (normal 7 on 1, highlight 15, keys 14, messages 4 on 7, beep 440 Hz)
+// A headless session over a key script with the shared record holding the test
+// colours (support/test_colours.h), a beep of 440 Hz
 // and the texts the screens use, on a screen cleared in the normal colour.
 struct ScreenSession {
   HeadlessBackend* keys = nullptr;
@@ -28,12 +29,7 @@ struct ScreenSession {
     keys = backend.get();
     setBackend(std::move(backend));
     shared = SharedProjectData{};
-    shared.colorNormalFg = 7;
-    shared.colorBg = 1;
-    shared.colorHighlightFg = 15;
-    shared.colorKeyFg = 14;
-    shared.colorMessageFg = 4;
-    shared.colorMessageBg = 7;
+    useTestColours();
     shared.soundSetting = 440;
     shared.padChar = static_cast<char>(250);
     shared.entryIgnored = " - entry ignored ";

@@ -13,17 +13,17 @@
 #include "shell/shared_data.h"
 #include "support/headless_session.h"
 #include "support/temp_drive.h"
+#include "support/test_colours.h"
 
 // The shell's tests start from a freshly initialized record read from a
-// configuration file on a scratch drive: normal 7 on 1, highlight 15, keys 14,
-// messages 4 on 7. Re-initializations in the session read the same file.
+// configuration file on a scratch drive with the test colours. Re-initializations in the session
+// read the same file.
 struct ShellSession {
   TempDrive drive{'E'};
   ShellSession() {
-    drive.write("QW40.CFG",
-                "Color Scheme                 7 1 15 14 4 7\r\n"
-                "Device                       E\r\n"
-                "Sound Generator              440\r\n");
+    drive.write("QW40.CFG", std::string(testColours::configRecord) +
+                                "Device                       E\r\n"
+                                "Sound Generator              440\r\n");
     setCommandTail("E:QW40.CFG");
     startSharedData();
   }

@@ -1,10 +1,12 @@
 #pragma once
 
-// Colours for the screen tests, each role apart so that a wrong one shows:
-// normal 7 on 0, highlight 14, keys 12, messages 15 on 1.
+// Colours for every screen test, each role apart so that a wrong one shows:
+// normal 7 on 1, highlight 15, keys 14, messages 4 on 7.
 namespace testColours {
-constexpr int normalFg = 7, background = 0, highlightFg = 14, keyFg = 12, messageFg = 15,
-              messageBg = 1;
+constexpr int normalFg = 7, background = 1, highlightFg = 15, keyFg = 14, messageFg = 4,
+              messageBg = 7;
+/// The colour record of a configuration file that sets them.
+inline constexpr const char* configRecord = "Color Scheme                 7 1 15 14 4 7\r\n";
 }  // namespace testColours
 
 /// Sets the shared record's six colour settings to the test colours.

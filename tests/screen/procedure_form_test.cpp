@@ -1,0 +1,139 @@
+#include "screen/procedure_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "screen/messages.h"
+#include "support/screen_session.h"
+
+namespace {
+
+// A two-page toy procedure: page 0 holds a text field, a number field and its
+// park field; page 1 a number field and its park field.
+const std::vector<std::string_view> toyRows = {
+    "5,10,6,0,0,1,1,1, 6,10,4,-1,-1,1,1,2, 7,10,1,-1,-1,0,0,4,",
+    "5,20,4,0,0,1,1,2, 6,20,1,-1,-1,0,0,4",
+};
+constexpr int nameField = 1, numberField = 2, firstPark = 3, otherField = 4;
+
+struct Toy {
+  ProcedureDescription description;
+  ProcedureForm form;
+  std::vector<int> actions;  // function keys the procedure handled
+  int16_t state = 0;
+
+  Toy() {
+    description.name = "TOY";
+    description.state = &state;
+    description.pages = {{.firstField = nameField}, {.firstField = otherField}};
+    ProcedureHooks& hooks = description.hooks;
+    hooks.paint = [](ProcedureForm& form) {
+      consoleClear();
+      const int first = form.page == 0 ? nameField : otherField;
+      showFields(form.editor.table, form.editor.values, first, first + (form.page == 0 ? 2 : 1));
+    };
+    hooks.check = [](ProcedureForm&, int, std::string& text, int) {
+      if (std::stof(text) > 100) return fieldRefused(" Too big" + shared.entryIgnored);
+      return fieldAccepted();
+    };
+    hooks.parkMessage = [](const ProcedureForm&, int) { return 4; };
+    hooks.action = [this](ProcedureForm&, int key) {
+      if (key != keyF7) return false;
+      actions.push_back(key);
+      return true;
+    };
+    FieldTable table;
+    EXPECT_TRUE(parseFieldTable(toyRows, 5, table));
+    openProcedureForm(form, description, table);
+  }
+
+  // Runs the form on page 0 until the keys run out; true when it left by itself.
+  bool run() {
+    showFormPage(form, 0);
+    try {
+      runProcedureForm(form);
+    } catch (const ScriptEnded&) {
+      return false;
+    }
+    return true;
+  }
+};
+
+TEST(ProcedureForm, PageKeysReturnToTheFieldLastUsedOnEachPage) {
+  ScreenSession session("{Tab}{PgDn}{Tab}{PgUp}");
+  Toy toy;
+  toy.run();
+  EXPECT_EQ(toy.form.page, 0);
+  EXPECT_EQ(toy.form.editor.field, numberField);
+  EXPECT_EQ(toy.form.lastField[1], 5);  // page 1 was left on its park field
+}
+
+TEST(ProcedureForm, ParkFieldHoldsTheCursorOnForwardKeys) {
+  ScreenSession session("{Tab}{Tab}{Tab}{Enter}{Down}{Right}");
+  Toy toy;
+  toy.run();
+  EXPECT_EQ(toy.form.editor.field, firstPark);
+  EXPECT_EQ(session.beeps(), 4);
+  const std::string hint = messageText(4).substr(1);
+  EXPECT_EQ(ScreenSession::row(24, 3, 2 + static_cast<int>(hint.size())), hint);
+}
+
+TEST(ProcedureForm, RefusedFieldKeepsTheCursorAndTheValue) {
+  ScreenSession session("{Tab}500{Tab}");
+  Toy toy;
+  toy.run();
+  EXPECT_EQ(toy.form.editor.field, numberField);
+  EXPECT_EQ(toy.form.editor.values[numberField], "");
+  EXPECT_EQ(toy.form.editor.buffer, "500");
+  EXPECT_EQ(ScreenSession::row(24, 3, 25), "Too big - entry ignored");
+  EXPECT_EQ(session.beeps(), 1);
+}
+
+TEST(ProcedureForm, AcceptedFieldIsKeptAndSetsTheMethodState) {
+  ScreenSession session("{Tab}50{Tab}");
+  Toy toy;
+  toy.run();
+  EXPECT_EQ(toy.form.editor.field, firstPark);
+  EXPECT_EQ(toy.form.editor.values[numberField], "50");
+  EXPECT_EQ(toy.state, 1);
+  EXPECT_EQ(session.beeps(), 0);
+}
+
+TEST(ProcedureForm, FunctionKeysGoToTheProcedureOrAreNotDefined) {
+  ScreenSession session("{F7}{F8}");
+  Toy toy;
+  toy.run();
+  EXPECT_EQ(toy.actions, std::vector<int>{keyF7});
+  EXPECT_NE(ScreenSession::row(24).find("F8"), std::string::npos);
+}
+
+TEST(ProcedureForm, DialogKeysOpenTheInstalledDialogOrSayItIsMissing) {
+  static std::vector<std::string> opened;
+  opened.clear();
+  {
+    ScreenSession session("{F3}");
+    Toy toy;
+    toy.run();
+    EXPECT_EQ(ScreenSession::row(24, 3, 46), "LOAD dialog is not available in this version");
+  }
+  setFileDialogAction([](const std::string& mode) { opened.push_back(mode); });
+  {
+    ScreenSession session("{F2}{F3}{F4}");
+    Toy toy;
+    toy.run();
+  }
+  setFileDialogAction(nullptr);
+  EXPECT_EQ(opened, (std::vector<std::string>{"PRINT", "LOAD", "SAVE"}));
+}
+
+TEST(ProcedureForm, EscLeavesWithNothingToShow) {
+  ScreenSession session("{Esc}");
+  Toy toy;
+  EXPECT_TRUE(toy.run());
+  EXPECT_EQ(shared.message, "2");
+}
+
+}  // namespace
