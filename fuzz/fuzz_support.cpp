@@ -49,6 +49,8 @@ constexpr FuzzTarget targets[] = {
     {"leading_number", fuzzLeadingNumber},
     {"field_table", fuzzFieldTable},
     {"project_file", fuzzProjectFile},
+    {"cover_file", fuzzCoverFile},
+    {"area_units", fuzzAreaUnits},
 };
 
 }  // namespace

@@ -24,6 +24,8 @@ void fuzzHydrographTable(const uint8_t* data, size_t size);  // openHydrographTa
 void fuzzLeadingNumber(const uint8_t* data, size_t size);    // leadingNumber, numberText
 void fuzzFieldTable(const uint8_t* data, size_t size);       // parseFieldTable
 void fuzzProjectFile(const uint8_t* data, size_t size);      // loadProject, saveProject
+void fuzzCoverFile(const uint8_t* data, size_t size);        // readCoverRecords, readSoilsFile
+void fuzzAreaUnits(const uint8_t* data, size_t size);        // convertAreaUnits
 
 struct FuzzTarget {
   const char* name;  // also the fuzzer's name and its corpus directory, fuzz/corpus/<name>

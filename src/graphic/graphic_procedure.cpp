@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "curvenumber/curve_number_procedure.h"
 #include "graphic/graphic_compute.h"
 #include "graphic/graphic_fields.h"
 #include "graphic/graphic_screens.h"
@@ -102,6 +103,7 @@ void describe(GraphicRun& run) {
   d.identFields = 6;
   d.pages = {
       {.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}, {.firstField = rainTypeField}};
+  d.curveNumber = runCurveNumber;
   d.tcTt = runTcTt;
   d.handOverPage = graphicInput1Page;
   ProcedureHooks& hooks = d.hooks;
@@ -122,8 +124,6 @@ void describe(GraphicRun& run) {
   hooks.action = [&run](ProcedureForm&, int key) {
     if (key == keyF7) {
       compute(run);
-    } else if (key == keyF9) {
-      showMessage(notAvailableText("CURVE NUMBER procedure"));
     } else {
       return false;
     }

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "curvenumber/curve_number_procedure.h"
 #include "files/file_dialog.h"
 #include "graphic/graphic_procedure.h"
 #include "platform/backend.h"
@@ -49,7 +50,7 @@ namespace {
 void runProcedureItem(int item) {
   switch (item) {
     case 2:
-      shared.message = notAvailableText("CURVE NUMBER procedure");
+      runCurveNumber();
       return;
     case 3:
       runTcTt();
