@@ -6,12 +6,22 @@
 #include "platform/blank_trim.h"
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "platform/number_text.h"
 #include "screen/help.h"
 #include "screen/messages.h"
-#include "platform/number_text.h"
 #include "shell/shared_data.h"
 
 namespace {
+
+// The hint of a park field: the form's own text, else its message code.
+void showParkMessage(const FieldForm& form, const FieldEditorHooks& hooks, int field) {
+  const std::string text = hooks.parkText ? hooks.parkText(form, field) : std::string();
+  if (!text.empty()) {
+    showMessage(text);
+  } else if (hooks.parkMessage) {
+    buildMessage(hooks.parkMessage(form, field));
+  }
+}
 
 constexpr char cursorShade = static_cast<char>(176);
 
@@ -293,8 +303,7 @@ void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newFiel
   toPosition = std::clamp(toPosition, 1, rowOf(table, to).length + 1);
   if (!keepInsert) form.insertMode = false;
   drawFieldCursor(table, form.buffer, to, toPosition, form.insertMode);
-  if (to != from && isParkField(table, to) && hooks.parkMessage != nullptr)
-    buildMessage(hooks.parkMessage(form, to));
+  if (to != from && isParkField(table, to)) showParkMessage(form, hooks, to);
   if (hooks.helpTopic != nullptr) form.helpPage = hooks.helpTopic(form, to);
   form.field = to;
   form.position = toPosition;
@@ -444,7 +453,7 @@ void runFieldEditor(FieldForm& form, const FieldEditorHooks& hooks) {
     if (form.parkHoldsCursor && !form.introPage && isParkField(form.table, form.field) &&
         forwardKey(key)) {
       beep();
-      if (hooks.parkMessage) buildMessage(hooks.parkMessage(form, form.field));
+      showParkMessage(form, hooks, form.field);
       continue;
     }
     editFieldKey(form, hooks, key);

@@ -52,6 +52,9 @@ struct FieldEditorHooks {
   std::function<void(FieldForm& form)> escape;
   /// Any move of the cursor from field `from` to `to`, position: may send it elsewhere.
   std::function<void(FieldForm& form, int from, int& to, int& position)> redirect;
+  /// A message text shown instead when the cursor arrives in a park field; "" falls back
+  /// to parkMessage.
+  std::function<std::string(const FieldForm& form, int field)> parkText;
 };
 
 /// Values of a form of table: empty texts, padChar for the park fields.

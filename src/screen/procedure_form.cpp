@@ -87,8 +87,8 @@ void fieldHandler(ProcedureForm& form, int field, std::string& text, int& newFie
 void pageSwitch(ProcedureForm& form, int key) {
   const int count = static_cast<int>(form.description->pages.size());
   const int next = hooksOf(form).turnPage ? hooksOf(form).turnPage(form, key)
-                   : key == keyPgDn           ? (form.page + 1) % count
-                                              : (form.page + count - 1) % count;
+                   : key == keyPgDn       ? (form.page + 1) % count
+                                          : (form.page + count - 1) % count;
   if (next < 0 || next >= count) {
     beep();
     return;
@@ -128,6 +128,10 @@ void handOver(ProcedureForm& form, int key, void (*procedure)()) {
   showFormPage(form, form.description->handOverPage, field);
 }
 
+bool handOverAllowed(const ProcedureForm& form, int key) {
+  return !hooksOf(form).handOverAllowed || hooksOf(form).handOverAllowed(form, key);
+}
+
 void functionKey(ProcedureForm& form, int key) {
   const ProcedureDescription& description = *form.description;
   switch (key) {
@@ -148,13 +152,13 @@ void functionKey(ProcedureForm& form, int key) {
       openDialog(form, "SAVE");
       return;
     case keyF9:
-      if (description.curveNumber != nullptr) {
+      if (description.curveNumber != nullptr && handOverAllowed(form, key)) {
         handOver(form, key, description.curveNumber);
         return;
       }
       break;
     case keyF10:
-      if (description.tcTt != nullptr) {
+      if (description.tcTt != nullptr && handOverAllowed(form, key)) {
         handOver(form, key, description.tcTt);
         return;
       }
@@ -184,6 +188,10 @@ FieldEditorHooks editorHooks(ProcedureForm& form) {
   hooks.repaint = [&form](FieldForm&) { repaint(form); };
   hooks.functionKey = [&form](FieldForm&, int key) { functionKey(form, key); };
   hooks.escape = [&form](FieldForm&) { escape(form); };
+  if (hooksOf(form).parkText)
+    hooks.parkText = [&form](const FieldForm&, int field) {
+      return hooksOf(form).parkText(form, field);
+    };
   if (hooksOf(form).redirect)
     hooks.redirect = [&form](FieldForm&, int from, int& to, int& position) {
       hooksOf(form).redirect(form, from, to, position);
@@ -236,9 +244,7 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
   editor.helpPage = helpTopic(form, field);
 }
 
-void runProcedureForm(ProcedureForm& form) {
-  runFieldEditor(form.editor, editorHooks(form));
-}
+void runProcedureForm(ProcedureForm& form) { runFieldEditor(form.editor, editorHooks(form)); }
 
 void setFileDialogAction(FileDialogAction action) { fileDialogAction = action; }
 

@@ -20,11 +20,11 @@ struct ProcedureForm;
 
 /// One screen of a procedure.
 struct FormPage {
-  int firstField = 0;            // first input field; 0 for an introduction page (PgDn, F1, Esc)
-  int helpPage = 0;              // help screen of an introduction page
-  bool rememberCursor = true;    // the page reopens on the field last used; else on firstField
-  bool rememberColumn = false;   // ... and in the column last used; else in column 1
-  bool parkHoldsCursor = true;   // a forward move from its park field beeps and repeats the hint
+  int firstField = 0;           // first input field; 0 for an introduction page (PgDn, F1, Esc)
+  int helpPage = 0;             // help screen of an introduction page
+  bool rememberCursor = true;   // the page reopens on the field last used; else on firstField
+  bool rememberColumn = false;  // ... and in the column last used; else in column 1
+  bool parkHoldsCursor = true;  // a forward move from its park field beeps and repeats the hint
 };
 
 /// What only the procedure knows; every hook may be empty.
@@ -47,7 +47,8 @@ struct ProcedureHooks {
   std::function<int(ProcedureForm&, int key)> turnPage;
   /// A move from field `from` to `to`, position: may send the cursor elsewhere.
   std::function<void(ProcedureForm&, int from, int& to, int& position)> redirect;
-  /// F7, F8 and F9, F10 when no hand-over is described; false: " Function key ... not defined ".
+  /// F7, F8 and F9, F10 when no hand-over is described or allowed; false: " Function key ...
+  /// not defined ".
   std::function<bool(ProcedureForm&, int key)> action;
   /// The reason printing is refused now, "" when it may start.
   std::function<std::string()> printRefusal;
@@ -56,14 +57,18 @@ struct ProcedureHooks {
   std::function<int(ProcedureForm&, int key)> takeOver;
   /// Esc: true leaves the procedure; false stays (the hook may show another page).
   std::function<bool(ProcedureForm&)> escape;
+  /// A text shown instead when the cursor arrives in a park field ("" uses parkMessage).
+  std::function<std::string(const ProcedureForm&, int field)> parkText;
+  /// Whether F9 or F10 may hand over now; false passes the key to `action`. Empty: always.
+  std::function<bool(const ProcedureForm&, int key)> handOverAllowed;
 };
 
 /// A procedure as the form runs it.
 struct ProcedureDescription {
-  std::string name;            // in "PLEASE WAIT WHILE name IS INITIALIZED"
-  std::string handOverLabel;   // `returnLabel` for the procedures F9 and F10 hand over to
-  int16_t* state = nullptr;    // the method state, set to 1 by every field left
-  int identFields = 0;         // fields 1..identFields are the identification block
+  std::string name;           // in "PLEASE WAIT WHILE name IS INITIALIZED"
+  std::string handOverLabel;  // `returnLabel` for the procedures F9 and F10 hand over to
+  int16_t* state = nullptr;   // the method state, set to 1 by every field left
+  int identFields = 0;        // fields 1..identFields are the identification block
   std::vector<FormPage> pages;
   void (*curveNumber)() = nullptr;  // F9 hands over to it, when set
   void (*tcTt)() = nullptr;         // F10 hands over to it, when set

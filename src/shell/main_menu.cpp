@@ -6,13 +6,14 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "platform/number_text.h"
 #include "screen/help.h"
 #include "screen/messages.h"
-#include "platform/number_text.h"
 #include "screen/painter.h"
 #include "shell/method_assistant.h"
 #include "shell/program.h"
 #include "shell/shared_data.h"
+#include "storage/storage_procedure.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ bool runProcedure(int item) {
     case 5:
       return notAvailable("TABULAR procedure");
     default:
-      return notAvailable("STORAGE procedure");
+      runStorage();
+      return true;
   }
 }
 
