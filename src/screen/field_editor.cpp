@@ -6,9 +6,9 @@
 #include "platform/blank_trim.h"
 #include "platform/console.h"
 #include "platform/keys.h"
-#include "platform/number_text.h"
 #include "screen/help.h"
 #include "screen/messages.h"
+#include "platform/number_text.h"
 #include "shell/shared_data.h"
 
 namespace {

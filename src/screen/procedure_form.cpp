@@ -87,8 +87,8 @@ void fieldHandler(ProcedureForm& form, int field, std::string& text, int& newFie
 void pageSwitch(ProcedureForm& form, int key) {
   const int count = static_cast<int>(form.description->pages.size());
   const int next = hooksOf(form).turnPage ? hooksOf(form).turnPage(form, key)
-                   : key == keyPgDn       ? (form.page + 1) % count
-                                          : (form.page + count - 1) % count;
+                   : key == keyPgDn           ? (form.page + 1) % count
+                                              : (form.page + count - 1) % count;
   if (next < 0 || next >= count) {
     beep();
     return;
@@ -244,7 +244,9 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
   editor.helpPage = helpTopic(form, field);
 }
 
-void runProcedureForm(ProcedureForm& form) { runFieldEditor(form.editor, editorHooks(form)); }
+void runProcedureForm(ProcedureForm& form) {
+  runFieldEditor(form.editor, editorHooks(form));
+}
 
 void setFileDialogAction(FileDialogAction action) { fileDialogAction = action; }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/device_search.h"
 #include "platform/dos_files.h"
+#include "platform/device_search.h"
 #include "shell/shared_data.h"
 
 namespace {
