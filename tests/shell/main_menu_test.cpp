@@ -84,7 +84,6 @@ TEST(MainMenu, KeysThatAnswerOnTheMessageLine) {
        "ENTER"},
       {"2{Enter}", " CURVE NUMBER procedure is not available in this version"},
       {"3{Enter}", " TC/TT procedure is not available in this version"},
-      {"6{Enter}", " STORAGE procedure is not available in this version"},
       {"{F2}", " PRINT dialog is not available in this version"},
       {"{F3}", " LOAD dialog is not available in this version"},
       {"{F4}", " SAVE dialog is not available in this version"},
