@@ -268,6 +268,29 @@ TEST(StorageProcedure, DescriptionAndInputScreens) {
   EXPECT_EQ(shared.currentMethod, 6);
 }
 
+TEST(StorageProcedure, HelpPageByFieldGroup) {
+  struct Case {
+    std::string keys;
+    int row, column;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"{F1}", 16, 1, "<F7>  COMPUTE Process the input data, produce peak outflow or basin storage"},
+      {toArea + "{F1}", 2, 25, ">>>>> HELP for Basic Data <<<<<"},
+      {toArea + "{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{F1}", 2, 25, ">>>>> HELP for Basic Data <<<<<"},
+      {toArea + "{Tab}{Tab}{Tab}{Tab}{Tab}{F1}", 2, 19,
+       ">>>>> HELP for Basic Data (continued) <<<<<"},
+      {toArea + "{End}{F1}", 2, 19, ">>>>> HELP for Basic Data (continued) <<<<<"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    StorageSession session;
+    const HeadlessRun run = runHeadless(c.keys, storage);
+    const std::string text = c.text;
+    EXPECT_EQ(screenTextAt(run.lastScreen, c.row, c.column, static_cast<int>(text.size())), text);
+  }
+}
+
 TEST(StorageProcedure, FunctionKeysOfTheInputScreen) {
   struct Case {
     int graphicState;
@@ -276,6 +299,7 @@ TEST(StorageProcedure, FunctionKeysOfTheInputScreen) {
   };
   const Case cases[] = {
       {0, "{F8}", " Function key F8 is not currently defined"},
+      {0, "{F9}", " CURVE NUMBER procedure is not available in this version"},
       {0, "{F10}", " Function key F10 is not currently defined"},
       {1, "{F9}", " Function key F9 is not currently defined"},
       {0, "{F2}", " No data has been entered - print aborted"},
