@@ -275,7 +275,8 @@ TEST(StorageProcedure, HelpPageByFieldGroup) {
     const char* text;
   };
   const Case cases[] = {
-      {"{F1}", 16, 1, "<F7>  COMPUTE Process the input data, produce peak outflow or basin storage"},
+      {"{F1}", 16, 1,
+       "<F7>  COMPUTE Process the input data, produce peak outflow or basin storage"},
       {toArea + "{F1}", 2, 25, ">>>>> HELP for Basic Data <<<<<"},
       {toArea + "{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{F1}", 2, 25, ">>>>> HELP for Basic Data <<<<<"},
       {toArea + "{Tab}{Tab}{Tab}{Tab}{Tab}{F1}", 2, 19,
