@@ -48,6 +48,8 @@ constexpr FuzzTarget targets[] = {
     {"hydrograph_table", fuzzHydrographTable},
     {"leading_number", fuzzLeadingNumber},
     {"field_table", fuzzFieldTable},
+    {"cover_file", fuzzCoverFile},
+    {"area_units", fuzzAreaUnits},
 };
 
 }  // namespace

@@ -23,6 +23,8 @@ void fuzzVolumeRf(const uint8_t* data, size_t size);         // loadStorageCoeff
 void fuzzHydrographTable(const uint8_t* data, size_t size);  // openHydrographTable, DISTRIB.RF
 void fuzzLeadingNumber(const uint8_t* data, size_t size);    // leadingNumber, numberText
 void fuzzFieldTable(const uint8_t* data, size_t size);       // parseFieldTable
+void fuzzCoverFile(const uint8_t* data, size_t size);        // readCoverRecords, readSoilsFile
+void fuzzAreaUnits(const uint8_t* data, size_t size);        // convertAreaUnits
 
 struct FuzzTarget {
   const char* name;  // also the fuzzer's name and its corpus directory, fuzz/corpus/<name>

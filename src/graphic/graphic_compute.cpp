@@ -1,7 +1,7 @@
 #include "graphic/graphic_compute.h"
 
-#include "screen/messages.h"
 #include "platform/number_text.h"
+#include "screen/messages.h"
 #include "shell/shared_data.h"
 
 std::string graphicComputeRefusal(const UnitPeakTable& table) {

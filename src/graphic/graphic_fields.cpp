@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/text_case.h"
 #include "platform/number_text.h"
+#include "platform/text_case.h"
 #include "shell/shared_data.h"
 
 const char* const pondWarningText = "1Warning - Maximum swamp adjustment occurs at 5% ";

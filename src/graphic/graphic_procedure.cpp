@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "curvenumber/curve_number_procedure.h"
 #include "graphic/graphic_compute.h"
 #include "graphic/graphic_fields.h"
 #include "graphic/graphic_screens.h"
@@ -70,8 +71,8 @@ void compute(GraphicRun& run) {
   if (shared.storageState > 0) shared.storageState = 1;
   // The text being edited is dropped; the results stand beside the storms.
   ProcedureForm& form = run.form;
-  const int field = form.page == graphicInput2Page ? form.editor.field
-                                                   : form.lastField[graphicInput2Page];
+  const int field =
+      form.page == graphicInput2Page ? form.editor.field : form.lastField[graphicInput2Page];
   if (form.page == graphicInput1Page) form.lastField[graphicInput1Page] = form.editor.field;
   showFormPage(form, graphicInput2Page, field);
   drawGraphicResults();
@@ -99,9 +100,9 @@ void describe(GraphicRun& run) {
   d.handOverLabel = "Graphic";
   d.state = &shared.graphicState;
   d.identFields = 6;
-  d.pages = {{.firstField = 0, .helpPage = keyHelpPage},
-             {.firstField = 1},
-             {.firstField = rainTypeField}};
+  d.pages = {
+      {.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}, {.firstField = rainTypeField}};
+  d.curveNumber = runCurveNumber;
   d.handOverPage = graphicInput1Page;
   ProcedureHooks& hooks = d.hooks;
   hooks.paint = [&run](ProcedureForm& form) {
@@ -116,13 +117,11 @@ void describe(GraphicRun& run) {
   hooks.countyChanged = [](ProcedureForm& form) { fillGraphicStormTexts(form.editor.values); };
   hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
   hooks.parkMessage = [](const ProcedureForm&, int field) {
-    return field == firstParkField ? 4 : 5;
+    return messageText(field == firstParkField ? 4 : 5);
   };
   hooks.action = [&run](ProcedureForm&, int key) {
     if (key == keyF7) {
       compute(run);
-    } else if (key == keyF9) {
-      showMessage(notAvailableText("CURVE NUMBER procedure"));
     } else if (key == keyF10) {
       showMessage(notAvailableText("TC/TT procedure"));
     } else {
@@ -162,7 +161,9 @@ void runGraphic() {
     flushKeyboard();
   } else {
     shared.graphicState = 1;
-    field = shared.returnLabel == "CN" ? tcField : shared.returnLabel == "TcTt" ? pondAcresField : 1;
+    field = shared.returnLabel == "CN"     ? tcField
+            : shared.returnLabel == "TcTt" ? pondAcresField
+                                           : 1;
     shared.returnLabel = "Menu";
     page = graphicInput1Page;
   }

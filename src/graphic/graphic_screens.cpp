@@ -4,8 +4,8 @@
 #include "graphic/graphic_fields.h"
 #include "platform/blank_trim.h"
 #include "platform/console.h"
-#include "screen/field_editor.h"
 #include "platform/number_text.h"
+#include "screen/field_editor.h"
 #include "screen/painter.h"
 #include "shell/shared_data.h"
 

@@ -3,7 +3,7 @@
 #include "platform/number_text.h"
 #include "shell/shared_data.h"
 
-void computeGraphicStorms(const UnitPeakTable &table) {
+void computeGraphicStorms(const UnitPeakTable& table) {
   // The pond factor does not depend on the storm; taken once so that it is
   // current even when no storm has rainfall.
   const PondFactor pond = pondSwampFactor(shared.pondMode, shared.pondPercent);
@@ -15,21 +15,19 @@ void computeGraphicStorms(const UnitPeakTable &table) {
     shared.stormUnitPeak[i] = 0;
     shared.stormRunoff[i] = 0;
     shared.stormIaP[i] = 0;
-    shared.stormIaPUsed[i] =
-        0; // a skipped storm keeps no value of an earlier compute
+    shared.stormIaPUsed[i] = 0;  // a skipped storm keeps no value of an earlier compute
     const float rain = leadingNumber(shared.stormRain[i]);
-    if (rain <= 0)
-      continue;
+    if (rain <= 0) continue;
 
     const RunoffResult runoff = computeRunoff(rain, shared.graphicCN);
     shared.stormRunoff[i] = runoff.runoff;
     shared.stormIaP[i] = runoff.iaRatio;
-    const UnitPeakResult peak = unitPeakDischarge(
-        table, shared.rainTypeIndex, shared.graphicTc, runoff.iaRatio);
+    const UnitPeakResult peak =
+        unitPeakDischarge(table, shared.rainTypeIndex, shared.graphicTc, runoff.iaRatio);
     shared.stormUnitPeak[i] = peak.unitPeak;
     shared.stormIaPUsed[i] = peak.iaRatioUsed;
     // qp = qu Am Q Fp, multiplied in this order in single precision.
-    shared.stormPeak[i] = shared.stormUnitPeak[i] * shared.stormRunoff[i] *
-                          shared.graphicArea * pond.factor / 640.0f;
+    shared.stormPeak[i] =
+        shared.stormUnitPeak[i] * shared.stormRunoff[i] * shared.graphicArea * pond.factor / 640.0f;
   }
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "graphic/unit_peak.h"
+#include "platform/device_search.h"
 #include "platform/dos_files.h"
 #include "platform/errors.h"
-#include "platform/device_search.h"
 #include "shell/shared_data.h"
 
 namespace {

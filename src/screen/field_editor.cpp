@@ -6,22 +6,13 @@
 #include "platform/blank_trim.h"
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "platform/number_text.h"
+#include "screen/colour_roles.h"
 #include "screen/help.h"
 #include "screen/messages.h"
-#include "platform/number_text.h"
 #include "shell/shared_data.h"
 
 namespace {
-
-// The hint of a park field: the form's own text, else its message code.
-void showParkMessage(const FieldForm& form, const FieldEditorHooks& hooks, int field) {
-  const std::string text = hooks.parkText ? hooks.parkText(form, field) : std::string();
-  if (!text.empty()) {
-    showMessage(text);
-  } else if (hooks.parkMessage) {
-    buildMessage(hooks.parkMessage(form, field));
-  }
-}
 
 constexpr char cursorShade = static_cast<char>(176);
 
@@ -33,24 +24,22 @@ bool validField(const FieldTable& table, int field) {
 
 std::string padText() { return std::string(1, shared.padChar); }
 
-void normalColour() { consoleColor(shared.colorNormalFg, shared.colorBg); }
-
 // Redraws the cell the cursor leaves: the text's character, padChar inside the
 // field, a blank just past it.
 void drawPlainCell(const FieldTable& table, const std::string& text, int field, int position) {
   const FieldRow& place = rowOf(table, field);
   consoleLocate(place.row, place.column + position - 1);
   if (position <= static_cast<int>(text.size()) && position <= place.length) {
-    consoleColor(shared.colorHighlightFg, shared.colorBg);
+    setColour(ColourRole::highlight);
     consolePrint(std::string(1, text[position - 1]));
   } else if (position <= place.length) {
-    normalColour();
+    setColour(ColourRole::normal);
     consolePrint(padText());
   } else {
-    normalColour();
+    setColour(ColourRole::normal);
     consolePrint(" ");
   }
-  normalColour();
+  setColour(ColourRole::normal);
 }
 
 // Home goes to the field after the previous screen's park field, End to this screen's park field.
@@ -92,6 +81,7 @@ void switchPage(FieldForm& form, const FieldEditorHooks& hooks, int key) {
 }
 
 void pageKey(FieldForm& form, const FieldEditorHooks& hooks, int key) {
+  form.pageKeyField = form.field;
   // A park field has no text to commit, whatever was typed there; a move step
   // from the last screen's park could find no field to go to and keep the page.
   if (form.introPage || isParkField(form.table, form.field) ||
@@ -218,9 +208,9 @@ void showFieldText(const FieldTable& table, const std::string& text, int field) 
   const FieldRow& place = rowOf(table, field);
   const std::string shown = text.substr(0, static_cast<std::size_t>(std::max(place.length, 0)));
   consoleLocate(place.row, place.column);
-  consoleColor(shared.colorHighlightFg, shared.colorBg);
+  setColour(ColourRole::highlight);
   consolePrint(shown);
-  normalColour();
+  setColour(ColourRole::normal);
   consolePrint(std::string(place.length - shown.size(), shared.padChar));
   consolePrint(" ");
 }
@@ -250,15 +240,15 @@ void drawFieldCursor(const FieldTable& table, const std::string& text, int field
   char c = inText ? text[position - 1] : shared.padChar;
   consoleLocate(place.row, place.column + position - 1);
   if (insertMode) {
-    consoleColor(shared.colorBg + 16, shared.colorMessageBg);
+    setColour(ColourRole::insertCursor);
   } else if (!inText || c == ' ' || c == shared.padChar) {
     c = cursorShade;
-    consoleColor(shared.colorNormalFg + 16, shared.colorBg);
+    setColour(ColourRole::blinkingNormal);
   } else {
-    consoleColor(shared.colorHighlightFg + 16, shared.colorBg);
+    setColour(ColourRole::blinkingHighlight);
   }
   consolePrint(std::string(1, c));
-  normalColour();
+  setColour(ColourRole::normal);
 }
 
 void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newField, int newPosition,
@@ -303,7 +293,8 @@ void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newFiel
   toPosition = std::clamp(toPosition, 1, rowOf(table, to).length + 1);
   if (!keepInsert) form.insertMode = false;
   drawFieldCursor(table, form.buffer, to, toPosition, form.insertMode);
-  if (to != from && isParkField(table, to)) showParkMessage(form, hooks, to);
+  if (to != from && isParkField(table, to) && hooks.parkMessage != nullptr)
+    showMessage(hooks.parkMessage(form, to));
   if (hooks.helpTopic != nullptr) form.helpPage = hooks.helpTopic(form, to);
   form.field = to;
   form.position = toPosition;
@@ -453,7 +444,7 @@ void runFieldEditor(FieldForm& form, const FieldEditorHooks& hooks) {
     if (form.parkHoldsCursor && !form.introPage && isParkField(form.table, form.field) &&
         forwardKey(key)) {
       beep();
-      showParkMessage(form, hooks, form.field);
+      if (hooks.parkMessage) showMessage(hooks.parkMessage(form, form.field));
       continue;
     }
     editFieldKey(form, hooks, key);

@@ -26,6 +26,7 @@ struct FieldForm {
   std::string helpContext;         // "Select" adds the Esc SELECT line to the help pages
   int16_t* methodState = nullptr;  // set to 1 whenever the cursor leaves a non-park field
   bool parkHoldsCursor = false;    // a forward move from a park field beeps and repeats its hint
+  int pageKeyField = 0;            // the field PgUp or PgDn was pressed in, before its commit
   bool done = false;               // set by a hook to leave the key loop
 };
 
@@ -40,8 +41,8 @@ struct FieldEditorHooks {
       fieldHandler;
   /// Help screen for the field the cursor arrives in.
   std::function<int(const FieldForm& form, int field)> helpTopic;
-  /// Message code (4 or 5) shown when the cursor arrives in a park field.
-  std::function<int(const FieldForm& form, int field)> parkMessage;
+  /// Message shown when the cursor arrives in a park field.
+  std::function<std::string(const FieldForm& form, int field)> parkMessage;
   /// PgUp or PgDn: sets page, field and position and paints the new page with its fields.
   std::function<void(FieldForm& form, int key)> pageSwitch;
   /// Paints the current page again with its fields (after help).
@@ -52,9 +53,6 @@ struct FieldEditorHooks {
   std::function<void(FieldForm& form)> escape;
   /// Any move of the cursor from field `from` to `to`, position: may send it elsewhere.
   std::function<void(FieldForm& form, int from, int& to, int& position)> redirect;
-  /// A message text shown instead when the cursor arrives in a park field; "" falls back
-  /// to parkMessage.
-  std::function<std::string(const FieldForm& form, int field)> parkText;
 };
 
 /// Values of a form of table: empty texts, padChar for the park fields.

@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "screen/colour_roles.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
 #include "shell/shared_data.h"
@@ -75,7 +76,7 @@ void paintHelpPage(int page, std::string_view context) {
   setNormalColor();
   consolePrintAt(25, 2,
                  "Esc-exit help     PgUp-go to prior help screen     PgDn-go to next help screen");
-  consoleColor(shared.colorKeyFg, shared.colorBg);
+  setColour(ColourRole::key);
   consolePrintAt(25, 2, "Esc");
   consolePrintAt(25, 20, "PgUp");
   consolePrintAt(25, 53, "PgDn");
@@ -127,7 +128,7 @@ void showDialogHelp(const std::string& operation) {
                                                    : printHelp;
   clearWindow(top - 1, left - 1, bottom - 1, right - 1,
               shared.colorMessageBg * 16 + shared.colorMessageFg);
-  consoleColor(shared.colorMessageFg, shared.colorMessageBg);
+  setColour(ColourRole::message);
   drawBox(top, left, bottom, right);
   for (int i = 0; i < dialogLineCount; ++i)
     consolePrintAt(top + 1 + i, left + 1, " " + std::string(lines[i]));

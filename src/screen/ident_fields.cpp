@@ -2,12 +2,13 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/device_search.h"
 #include "platform/dos_files.h"
 #include "platform/errors.h"
-#include "platform/text_case.h"
-#include "screen/messages.h"
 #include "platform/number_text.h"
-#include "platform/device_search.h"
+#include "platform/text_case.h"
+#include "screen/colour_roles.h"
+#include "screen/messages.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -108,7 +109,7 @@ void lookUpCountyRainfall() {
         " Invalid number of frequencies in county rainfall file - program aborted ";
     showMessage(text);
     consoleLocate(24, 2);
-    consoleColor(shared.colorMessageFg, shared.colorMessageBg);
+    setColour(ColourRole::message);
     consolePrint(text);
     consolePresent();
     endProgram(1);

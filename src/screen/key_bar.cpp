@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "screen/colour_roles.h"
 #include "screen/painter.h"
 #include "shell/shared_data.h"
 
@@ -27,7 +28,7 @@ void printKeys(const KeyName (&keys)[N], int labelLength) {
 }
 
 void drawIntroductionLine() {
-  consoleColor(shared.colorHighlightFg, shared.colorBg);
+  setColour(ColourRole::highlight);
   consolePrintAt(22, 10,
                  "PRESS F1 FOR HELP, PgDn FOR NEXT PAGE, Esc TO RETURN TO " + shared.returnLabel);
 }
@@ -42,7 +43,7 @@ void drawFunctionKeys(int kind) {
   consolePrintAt(25, 3, labels);
 
   const int n = static_cast<int>(shared.returnLabel.size());
-  consoleColor(shared.colorKeyFg, shared.colorBg);
+  setColour(ColourRole::key);
   consolePrintAt(25, 1, "Esc");
   printKeys(commonKeys, n);
   if (kind == 2) printKeys(landUseKeys, n);

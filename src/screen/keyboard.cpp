@@ -2,6 +2,7 @@
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/text_case.h"
+#include "screen/colour_roles.h"
 #include "screen/help.h"
 #include "screen/messages.h"
 #include "shell/shared_data.h"
@@ -22,18 +23,18 @@ void showShiftIndicator(int shiftBits) {
 
   consoleHideCursor();
   consoleLocate(24, 72);
-  consoleColor(shared.colorNormalFg, shared.colorBg);
+  setColour(ColourRole::normal);
   if (num && caps) {
-    consoleColor(shared.colorMessageFg, shared.colorMessageBg);
+    setColour(ColourRole::message);
     consolePrint("CAPS NUM");
   } else if (caps) {
-    consoleColor(shared.colorMessageFg, shared.colorMessageBg);
+    setColour(ColourRole::message);
     consolePrint("CAPS ");
-    consoleColor(shared.colorNormalFg, shared.colorBg);
+    setColour(ColourRole::normal);
     consolePrint("   ");
   } else if (num) {
     consolePrint("     ");
-    consoleColor(shared.colorMessageFg, shared.colorMessageBg);
+    setColour(ColourRole::message);
     consolePrint("NUM");
   } else {
     consolePrint("        ");

@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "screen/colour_roles.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -24,9 +25,9 @@ void showMessage(const std::string& text) {
   consolePrint(std::string(messageWidth, ' '));
   if (!shown.empty() && shown[0] == ' ') {
     consoleLocate(messageRow, messageColumn);
-    consoleColor(shared.colorMessageFg, shared.colorMessageBg);
+    setColour(ColourRole::message);
     consolePrint(shown);
-    consoleColor(shared.colorNormalFg, shared.colorBg);
+    setColour(ColourRole::normal);
   }
   shared.message.clear();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "screen/colour_roles.h"
 #include "screen/key_bar.h"
 #include "screen/messages.h"
 #include "screen/screen_table.h"
@@ -128,16 +129,16 @@ void paintHeading() {
 void paintItem(const Item& item) {
   switch (item.kind) {
     case ItemKind::messageColor:
-      consoleColor(shared.colorMessageFg, shared.colorMessageBg);
+      setColour(ColourRole::message);
       break;
     case ItemKind::keyOnMessage:
-      consoleColor(shared.colorKeyFg, shared.colorMessageBg);
+      setColour(ColourRole::keyOnMessage);
       break;
     case ItemKind::keyColor:
-      consoleColor(shared.colorKeyFg, shared.colorBg);
+      setColour(ColourRole::key);
       break;
     case ItemKind::highlightColor:
-      consoleColor(shared.colorHighlightFg, shared.colorBg);
+      setColour(ColourRole::highlight);
       break;
     case ItemKind::heading:
       paintHeading();
@@ -179,7 +180,6 @@ std::string joinedScreenText(int entryId) {
   throw ScreenError("screen text from entry " + std::to_string(entryId) + " has no \"00|\" end");
 }
 
-void setNormalColor() { consoleColor(shared.colorNormalFg, shared.colorBg); }
 
 void paintItems(std::string_view text) {
   for (const Item& item : parseItems(text)) paintItem(item);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "screen/colour_roles.h"
+
 // The screen painter: paints a screen of the screen-description table item by
 // item, then its key bar and the pending message; and two window primitives.
 
@@ -51,6 +53,3 @@ void drawBox(int top, int left, int bottom, int right);
 /// Blanks the rectangle, rows and columns counted from 0 and inclusive, in
 /// attribute (background * 16 + foreground); the blink bit (128) is dropped.
 void clearWindow(int top, int left, int bottom, int right, int attribute);
-
-/// Selects `colorNormalFg` on `colorBg`.
-void setNormalColor();

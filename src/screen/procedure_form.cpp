@@ -87,8 +87,8 @@ void fieldHandler(ProcedureForm& form, int field, std::string& text, int& newFie
 void pageSwitch(ProcedureForm& form, int key) {
   const int count = static_cast<int>(form.description->pages.size());
   const int next = hooksOf(form).turnPage ? hooksOf(form).turnPage(form, key)
-                   : key == keyPgDn           ? (form.page + 1) % count
-                                              : (form.page + count - 1) % count;
+                   : key == keyPgDn       ? (form.page + 1) % count
+                                          : (form.page + count - 1) % count;
   if (next < 0 || next >= count) {
     beep();
     return;
@@ -118,7 +118,9 @@ void handOver(ProcedureForm& form, int key, void (*procedure)()) {
   const std::string caller = shared.returnLabel;
   shared.returnLabel = form.description->handOverLabel;
   if (form.description->state != nullptr) *form.description->state = 1;
+  const int16_t method = shared.currentMethod;
   procedure();
+  shared.currentMethod = method;
   if (projectWasLoaded() || shared.message == "reinit") {
     form.editor.done = true;
     return;
@@ -188,10 +190,6 @@ FieldEditorHooks editorHooks(ProcedureForm& form) {
   hooks.repaint = [&form](FieldForm&) { repaint(form); };
   hooks.functionKey = [&form](FieldForm&, int key) { functionKey(form, key); };
   hooks.escape = [&form](FieldForm&) { escape(form); };
-  if (hooksOf(form).parkText)
-    hooks.parkText = [&form](const FieldForm&, int field) {
-      return hooksOf(form).parkText(form, field);
-    };
   if (hooksOf(form).redirect)
     hooks.redirect = [&form](FieldForm&, int from, int& to, int& position) {
       hooksOf(form).redirect(form, from, to, position);
@@ -244,9 +242,7 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
   editor.helpPage = helpTopic(form, field);
 }
 
-void runProcedureForm(ProcedureForm& form) {
-  runFieldEditor(form.editor, editorHooks(form));
-}
+void runProcedureForm(ProcedureForm& form) { runFieldEditor(form.editor, editorHooks(form)); }
 
 void setFileDialogAction(FileDialogAction action) { fileDialogAction = action; }
 

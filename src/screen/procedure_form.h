@@ -20,11 +20,11 @@ struct ProcedureForm;
 
 /// One screen of a procedure.
 struct FormPage {
-  int firstField = 0;            // first input field; 0 for an introduction page (PgDn, F1, Esc)
-  int helpPage = 0;              // help screen of an introduction page
-  bool rememberCursor = true;    // the page reopens on the field last used; else on firstField
-  bool rememberColumn = false;   // ... and in the column last used; else in column 1
-  bool parkHoldsCursor = true;   // a forward move from its park field beeps and repeats the hint
+  int firstField = 0;           // first input field; 0 for an introduction page (PgDn, F1, Esc)
+  int helpPage = 0;             // help screen of an introduction page
+  bool rememberCursor = true;   // the page reopens on the field last used; else on firstField
+  bool rememberColumn = false;  // ... and in the column last used; else in column 1
+  bool parkHoldsCursor = true;  // a forward move from its park field beeps and repeats the hint
 };
 
 /// What only the procedure knows; every hook may be empty.
@@ -40,8 +40,8 @@ struct ProcedureHooks {
   std::function<void(ProcedureForm&)> countyChanged;
   /// Help screen for field.
   std::function<int(const ProcedureForm&, int field)> helpTopic;
-  /// Message code or text shown when the cursor arrives in a park field.
-  std::function<int(const ProcedureForm&, int field)> parkMessage;
+  /// Message shown when the cursor arrives in a park field.
+  std::function<std::string(const ProcedureForm&, int field)> parkMessage;
   /// The page PgDn or PgUp leads to from form.page; -1 beeps and stays. Empty: the next or
   /// previous page, round.
   std::function<int(ProcedureForm&, int key)> turnPage;
@@ -57,18 +57,16 @@ struct ProcedureHooks {
   std::function<int(ProcedureForm&, int key)> takeOver;
   /// Esc: true leaves the procedure; false stays (the hook may show another page).
   std::function<bool(ProcedureForm&)> escape;
-  /// A text shown instead when the cursor arrives in a park field ("" uses parkMessage).
-  std::function<std::string(const ProcedureForm&, int field)> parkText;
   /// Whether F9 or F10 may hand over now; false passes the key to `action`. Empty: always.
   std::function<bool(const ProcedureForm&, int key)> handOverAllowed;
 };
 
 /// A procedure as the form runs it.
 struct ProcedureDescription {
-  std::string name;            // in "PLEASE WAIT WHILE name IS INITIALIZED"
-  std::string handOverLabel;   // `returnLabel` for the procedures F9 and F10 hand over to
-  int16_t* state = nullptr;    // the method state, set to 1 by every field left
-  int identFields = 0;         // fields 1..identFields are the identification block
+  std::string name;           // in "PLEASE WAIT WHILE name IS INITIALIZED"
+  std::string handOverLabel;  // `returnLabel` for the procedures F9 and F10 hand over to
+  int16_t* state = nullptr;   // the method state, set to 1 by every field left
+  int identFields = 0;        // fields 1..identFields are the identification block
   std::vector<FormPage> pages;
   void (*curveNumber)() = nullptr;  // F9 hands over to it, when set
   void (*tcTt)() = nullptr;         // F10 hands over to it, when set

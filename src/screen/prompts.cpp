@@ -2,6 +2,7 @@
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/text_case.h"
+#include "screen/colour_roles.h"
 #include "screen/messages.h"
 #include "shell/shared_data.h"
 
@@ -63,7 +64,7 @@ std::string readPromptLine(std::string_view allowed, int row, int column, int le
     }
     drawPrompt(text, row, column, length, fg, bg, hi, done);
   }
-  consoleColor(shared.colorNormalFg, shared.colorBg);
+  setColour(ColourRole::normal);
   return text;
 }
 
@@ -71,7 +72,7 @@ void confirmDos() {
   shared.message = "return to DOS";
   buildMessage(6);
   if (waitKeyUpper(0) == "Y") {
-    consoleColor(shared.colorNormalFg, shared.colorBg);
+    setColour(ColourRole::normal);
     consoleClear();
     consolePresent();
     endProgram(0);

@@ -6,9 +6,9 @@
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "platform/errors.h"
+#include "platform/number_text.h"
 #include "platform/text_case.h"
 #include "screen/messages.h"
-#include "platform/number_text.h"
 #include "shell/shared_data.h"
 
 namespace {

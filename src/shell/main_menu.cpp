@@ -2,18 +2,16 @@
 
 #include <string>
 
-#include "graphic/graphic_procedure.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/number_text.h"
+#include "screen/colour_roles.h"
 #include "screen/help.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
-#include "shell/method_assistant.h"
-#include "shell/program.h"
+#include "screen/procedure_form.h"
 #include "shell/shared_data.h"
-#include "storage/storage_procedure.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ constexpr int selectionColumn = 33;
 int itemRow(int item) { return 2 * item + 5; }
 
 void printItem(int item, bool highlighted) {
-  consoleColor(highlighted ? shared.colorHighlightFg : shared.colorNormalFg, shared.colorBg);
+  setColour(highlighted ? ColourRole::highlight : ColourRole::normal);
   consoleLocate(itemRow(item), 21);
   consolePrint(printedNumber(static_cast<float>(item)) + "= " + shared.methodTitle[item]);
   setNormalColor();
@@ -37,7 +35,7 @@ void printItem(int item, bool highlighted) {
 void highlightItem(int previous, int item) {
   if (previous >= 1 && previous <= itemCount) printItem(previous, false);
   printItem(item, true);
-  consoleColor(shared.colorHighlightFg + 16, shared.colorBg);
+  setColour(ColourRole::blinkingHighlight);
   consoleLocate(selectionRow, selectionColumn);
   consolePrint(printedNumber(static_cast<float>(item)));
   setNormalColor();
@@ -46,43 +44,20 @@ void highlightItem(int previous, int item) {
 
 void clearMessageLine() { showMessage("2"); }
 
-// Procedures and dialogs of this version that are not part of it yet leave
-// their notice for the menu, which shows it when it is drawn again.
-bool notAvailable(const std::string& what) {
-  shared.message = " " + what + " is not available in this version ";
-  return true;
-}
-
-bool runProcedure(int item) {
-  switch (item) {
-    case 1:
-      runMethodAssistant();
-      return true;
-    case 2:
-      return notAvailable("CURVE NUMBER procedure");
-    case 3:
-      return notAvailable("TC/TT procedure");
-    case 4:
-      runGraphic();
-      return true;
-    case 5:
-      return notAvailable("TABULAR procedure");
-    default:
-      runStorage();
-      return true;
-  }
+// Dialogs of this version that are not part of it yet leave their notice for
+// the menu, which shows it when it is drawn again.
+MenuRequest notAvailable(const std::string& what) {
+  shared.message = notAvailableText(what);
+  return {};
 }
 
 // The graphical and the tabular method never hold data together: starting one
 // while the other has data discards everything once the user agrees.
-bool confirmSwitch(const std::string& method) {
+MenuRequest confirmSwitch(const std::string& method) {
   showMessage(" " + method + " execution will force system initialization. Type (Y) if OK ");
-  if (waitKeyUpper(0) == "Y") {
-    reinitializeProgram();
-    return true;
-  }
+  if (waitKeyUpper(0) == "Y") return {MenuRequest::reinitialize};
   clearMessageLine();
-  return false;
+  return {MenuRequest::stayInMenu};
 }
 
 // The first method whose data changed since its last compute, "" when none.
@@ -93,24 +68,26 @@ std::string uncomputedMethod() {
   return "";
 }
 
-// Handles one key of the menu loop; true when control goes to the menu entry point.
-bool menuKey(int key) {
+// Handles one key of the menu loop.
+constexpr MenuRequest stay{MenuRequest::stayInMenu};
+
+MenuRequest menuKey(int key) {
   if (key >= '1' && key <= '0' + itemCount) {
     highlightItem(shared.menuSelection, key - '0');
     clearMessageLine();
-    return false;
+    return stay;
   }
   switch (key) {
     case keyEnter:
-      return runMenuItem(shared.menuSelection);
+      return requestMenuItem(shared.menuSelection);
     case keyUp:
       highlightItem(shared.menuSelection,
                     shared.menuSelection == 1 ? itemCount : shared.menuSelection - 1);
-      return false;
+      return stay;
     case keyDown:
       highlightItem(shared.menuSelection,
                     shared.menuSelection == itemCount ? 1 : shared.menuSelection + 1);
-      return false;
+      return stay;
     case keyEsc:
       showMessage(" Verify a return to DOS by pressing (Y), any other key to cancel ");
       if (waitKeyUpper(0) == "Y") {
@@ -120,19 +97,19 @@ bool menuKey(int key) {
         endProgram(0);
       }
       clearMessageLine();
-      return false;
+      return stay;
     case keyF1: {
       int page = firstKeyHelpPage;
       showHelp(page, "");
       drawMainMenu();
-      return false;
+      return stay;
     }
     case keyF2: {
       const std::string method = uncomputedMethod();
       if (method.empty()) return notAvailable("PRINT dialog");
       shared.message = method;
       buildMessage(1);
-      return false;
+      return stay;
     }
     case keyF3:
       return notAvailable("LOAD dialog");
@@ -141,24 +118,21 @@ bool menuKey(int key) {
     case keyF5:
       confirmDos();
       clearMessageLine();
-      return false;
+      return stay;
     case keyF6:
       confirmZero();
-      if (shared.message == "reinit") {
-        reinitializeProgram();
-        return true;
-      }
+      if (shared.message == "reinit") return {MenuRequest::reinitialize};
       clearMessageLine();
-      return false;
+      return stay;
     case keyF7:
     case keyF8:
     case keyF9:
     case keyF10:
       buildMessage(-key);
-      return false;
+      return stay;
     default:
       buildMessage(21);
-      return false;
+      return stay;
   }
 }
 
@@ -180,14 +154,16 @@ void drawMainMenu() {
   highlightItem(0, shared.menuSelection);
 }
 
-void runMainMenu() {
+MenuRequest runMainMenu() {
   drawMainMenu();
-  while (!menuKey(pollKey())) {
+  for (;;) {
+    const MenuRequest request = menuKey(pollKey());
+    if (request.kind != MenuRequest::stayInMenu) return request;
   }
 }
 
-bool runMenuItem(int item) {
+MenuRequest requestMenuItem(int item) {
   if (item == 4 && shared.tabularState > 0) return confirmSwitch("GRAPHIC");
   if (item == 5 && shared.graphicState > 0) return confirmSwitch("TABULAR");
-  return runProcedure(item);
+  return {MenuRequest::runItem, item};
 }

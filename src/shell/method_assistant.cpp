@@ -5,9 +5,9 @@
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/text_case.h"
+#include "screen/colour_roles.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
-#include "shell/main_menu.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -24,40 +24,40 @@ std::string askYesNo(int row, int column) {
 
 }  // namespace
 
-void runMethodAssistant() {
+MenuRequest runMethodAssistant() {
   // The heading shows item 1's title, which the screen's own heading covers whole.
   shared.currentMethod = 1;
   paintScreen(assistantScreen);
 
   std::string answer = askYesNo(5, 55);
-  if (answer.empty()) return;
+  if (answer.empty()) return {};
   if (answer == "N") {
     consolePrintAt(10, 25, "QW40 NOT APPLICABLE");
     delaySeconds(4);
-    return;
+    return {};
   }
 
   std::string method = "TABULAR";
   int resultRow = 13;
   consolePrintAt(7, 1, "Is a hydrograph required? ");
   answer = askYesNo(7, 27);
-  if (answer.empty()) return;
+  if (answer.empty()) return {};
   if (answer == "N") {
     consolePrintAt(9, 1, "Watershed must be broken into subareas if the variation in");
     consolePrintAt(10, 1, "hydrologic soil group, land use, treatment or practice, or hydrologic");
     consolePrintAt(11, 1, "condition are NOT uniformly distributed throughout the watershed.");
     consolePrintAt(13, 1, "Are subareas required? ");
     answer = askYesNo(13, 24);
-    if (answer.empty()) return;
+    if (answer.empty()) return {};
     resultRow = 18;
     if (answer == "N") method = "GRAPHIC";
   }
 
   consolePrintAt(resultRow, 1, "The method selected is ");
-  consoleColor(shared.colorHighlightFg, shared.colorBg);
+  setColour(ColourRole::highlight);
   consolePrint(method);
   setNormalColor();
   consolePrintAt(23, 7, "Press ESC to return to menu, any other key invokes selected process");
-  if (pollKey() == keyEsc) return;
-  runMenuItem(method == "GRAPHIC" ? 4 : 5);
+  if (pollKey() == keyEsc) return {};
+  return {MenuRequest::runItem, method == "GRAPHIC" ? 4 : 5};
 }

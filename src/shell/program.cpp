@@ -1,12 +1,17 @@
 #include "shell/program.h"
 
+#include "curvenumber/curve_number_procedure.h"
+#include "graphic/graphic_procedure.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
+#include "screen/procedure_form.h"
 #include "shell/config_file.h"
 #include "shell/main_menu.h"
+#include "shell/method_assistant.h"
 #include "shell/shared_data.h"
+#include "storage/storage_procedure.h"
 
 namespace {
 
@@ -38,6 +43,53 @@ void reinitializeProgram() {
   delaySeconds(3);
 }
 
+namespace {
+
+// The procedures of the menu's items 2..6.
+void runProcedureItem(int item) {
+  switch (item) {
+    case 2:
+      runCurveNumber();
+      return;
+    case 3:
+      shared.message = notAvailableText("TC/TT procedure");
+      return;
+    case 4:
+      runGraphic();
+      return;
+    case 5:
+      shared.message = notAvailableText("TABULAR procedure");
+      return;
+    default:
+      runStorage();
+      return;
+  }
+}
+
+// Carries out what the menu asked for; the assistant's choice goes through the
+// same question as the menu's Enter.
+void actOn(MenuRequest request) {
+  for (;;) {
+    switch (request.kind) {
+      case MenuRequest::runItem:
+        if (request.item != 1) {
+          runProcedureItem(request.item);
+          return;
+        }
+        request = runMethodAssistant();
+        if (request.kind == MenuRequest::runItem) request = requestMenuItem(request.item);
+        continue;
+      case MenuRequest::reinitialize:
+        reinitializeProgram();
+        return;
+      default:
+        return;
+    }
+  }
+}
+
+}  // namespace
+
 void menuEntryPoint() {
   if (shared.message.size() >= 8 && shared.message.compare(1, 7, "LOAD su") == 0) {
     shared.menuSelection = 1;
@@ -52,7 +104,7 @@ void menuEntryPoint() {
     return;
   }
   shared.returnLabel = "Menu";
-  runMainMenu();
+  actOn(runMainMenu());
 }
 
 void runProgram() {

@@ -73,7 +73,8 @@ void initializeSharedData() {
 }
 
 std::span<const std::string> configuredDevices() {
-  const std::size_t count = std::min<std::size_t>(
-      static_cast<std::size_t>(std::max<int16_t>(shared.driveCount, 0)), shared.driveList.size() - 1);
+  const std::size_t count =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max<int16_t>(shared.driveCount, 0)),
+                            shared.driveList.size() - 1);
   return std::span<const std::string>(shared.driveList).subspan(1, count);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "curvenumber/curve_number_procedure.h"
 #include "platform/keys.h"
 #include "screen/field_editor.h"
 #include "screen/messages.h"
@@ -111,6 +112,7 @@ void describe(StorageRun& run) {
   d.state = &shared.storageState;
   d.identFields = 6;
   d.pages = {{.firstField = 0, .helpPage = descriptionHelpPage}, {.firstField = 1}};
+  d.curveNumber = runCurveNumber;
   d.handOverPage = storageInputPage;
   ProcedureHooks& hooks = d.hooks;
   hooks.paint = [&run](ProcedureForm& form) {
@@ -121,16 +123,12 @@ void describe(StorageRun& run) {
   };
   hooks.refresh = [](ProcedureForm& form) { drawStorageMarks(form.editor.table); };
   hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
-  hooks.parkText = [](const ProcedureForm&, int) { return std::string(parkText); };
+  hooks.parkMessage = [](const ProcedureForm&, int) { return std::string(parkText); };
   hooks.redirect = redirect;
   hooks.handOverAllowed = [](const ProcedureForm&, int) { return handOverAllowed(); };
   hooks.action = [&run](ProcedureForm&, int key) {
     if (key == keyF7) {
       compute(run);
-      return true;
-    }
-    if (key == keyF9 && handOverAllowed()) {
-      showMessage(notAvailableText("CURVE NUMBER procedure"));
       return true;
     }
     return false;

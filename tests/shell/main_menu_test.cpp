@@ -82,7 +82,6 @@ TEST(MainMenu, KeysThatAnswerOnTheMessageLine) {
       {"{PgDn}",
        " Invalid response, press ESC, 1-6, F1-F6, \x18\x19, or \x11\xC4\xD9"
        "ENTER"},
-      {"2{Enter}", " CURVE NUMBER procedure is not available in this version"},
       {"3{Enter}", " TC/TT procedure is not available in this version"},
       {"{F2}", " PRINT dialog is not available in this version"},
       {"{F3}", " LOAD dialog is not available in this version"},

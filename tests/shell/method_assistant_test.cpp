@@ -8,6 +8,9 @@ namespace {
 
 const int highlight = 0x1F;  // 15 on 1
 
+MenuRequest assistantRequest;
+void assistant() { assistantRequest = runMethodAssistant(); }
+
 // The row that reads "The method selected is ", 0 when none does.
 int resultRow(const ScreenBuffer& screen) {
   for (int row = 1; row <= 25; ++row)
@@ -18,7 +21,7 @@ int resultRow(const ScreenBuffer& screen) {
 TEST(MethodAssistant, PaintsItsScreenAndFirstQuestion) {
   ShellSession session;
   shared.currentMethod = 6;  // another procedure ran before
-  const HeadlessRun run = runHeadless("", runMethodAssistant);
+  const HeadlessRun run = runHeadless("", assistant);
   const ScreenBuffer& screen = run.lastScreen;
   EXPECT_EQ(screenTextAt(screen, 1, 1, 80), std::string(20, ' ') +
                                                 "QW-40 ASSISTANCE FOR METHOD SELECTION" +
@@ -43,8 +46,9 @@ TEST(MethodAssistant, DecisionTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answers);
     ShellSession session;
-    const HeadlessRun run = runHeadless(std::string(c.answers) + "{Esc}", runMethodAssistant);
+    const HeadlessRun run = runHeadless(std::string(c.answers) + "{Esc}", assistant);
     EXPECT_FALSE(run.scriptEnded);  // Esc after the result returns
+    EXPECT_EQ(assistantRequest.kind, MenuRequest::none);
     const ScreenBuffer& result = run.snapshots.back();
     ASSERT_EQ(resultRow(result), c.row);
     EXPECT_EQ(screenTextAt(result, c.row, 24, 7), c.method);
@@ -57,6 +61,10 @@ TEST(MethodAssistant, DecisionTable) {
       EXPECT_EQ(screenTextAt(result, 11, 1, 65),
                 "condition are NOT uniformly distributed throughout the watershed.");
     }
+    // Any other key asks for the method's menu item.
+    runHeadless(std::string(c.answers) + "x", assistant);
+    EXPECT_EQ(assistantRequest.kind, MenuRequest::runItem);
+    EXPECT_EQ(assistantRequest.item, std::string(c.method) == "GRAPHIC" ? 4 : 5);
   }
 }
 
@@ -64,7 +72,7 @@ TEST(MethodAssistant, NoTimeOfConcentrationIsNotApplicable) {
   for (const char* keys : {"N", "n"}) {
     SCOPED_TRACE(keys);
     ShellSession session;
-    const HeadlessRun run = runHeadless(keys, runMethodAssistant);
+    const HeadlessRun run = runHeadless(keys, assistant);
     EXPECT_FALSE(run.scriptEnded);  // no key read after the answer
     EXPECT_EQ(screenTextAt(run.lastScreen, 10, 25, 19), "QW40 NOT APPLICABLE");
     EXPECT_EQ(screenTextAt(run.lastScreen, 7, 1, 26), std::string(26, ' '));
@@ -75,7 +83,7 @@ TEST(MethodAssistant, NoTimeOfConcentrationIsNotApplicable) {
 
 TEST(MethodAssistant, NotApplicableIsOnTheTerminalDuringThePause) {
   ShellSession session;
-  const std::vector<ScreenBuffer> shown = screensShownWhilePausing({'N'}, runMethodAssistant);
+  const std::vector<ScreenBuffer> shown = screensShownWhilePausing({'N'}, assistant);
   ASSERT_GE(shown.size(), 54u);  // three seconds or more of ticks
   for (const ScreenBuffer& screen : {shown.front(), shown.back()})
     EXPECT_EQ(screenTextAt(screen, 10, 25, 19), "QW40 NOT APPLICABLE");
@@ -85,7 +93,7 @@ TEST(MethodAssistant, EmptyAnswersReturnAtOnce) {
   for (const char* keys : {"{Esc}", "{Enter}", "Y{Esc}", "Y{Enter}", "YN{Esc}"}) {
     SCOPED_TRACE(keys);
     ShellSession session;
-    const HeadlessRun run = runHeadless(keys, runMethodAssistant);
+    const HeadlessRun run = runHeadless(keys, assistant);
     EXPECT_FALSE(run.scriptEnded);
     EXPECT_EQ(resultRow(run.lastScreen), 0);
     EXPECT_LT(run.elapsedSeconds, 1.0);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/drive_list.h"
 #include "support/shell_session.h"
 
 namespace {
@@ -300,7 +301,6 @@ TEST(StorageProcedure, FunctionKeysOfTheInputScreen) {
   };
   const Case cases[] = {
       {0, "{F8}", " Function key F8 is not currently defined"},
-      {0, "{F9}", " CURVE NUMBER procedure is not available in this version"},
       {0, "{F10}", " Function key F10 is not currently defined"},
       {1, "{F9}", " Function key F9 is not currently defined"},
       {0, "{F2}", " No data has been entered - print aborted"},
@@ -313,6 +313,38 @@ TEST(StorageProcedure, FunctionKeysOfTheInputScreen) {
     const HeadlessRun run = runHeadless(std::string("{PgDn}") + c.key, storage);
     EXPECT_EQ(messageLine(run.lastScreen), c.message);
   }
+}
+
+TEST(StorageProcedure, F9HandsTheCurveNumberWatershedBack) {
+  StorageSession session;
+  useDriveList("ED");    // the bundled cover file on D:
+  shared.areaUnits = 2;  // reset to acres on entry
+  // On land-use page 1 of subarea 11: 10 acres of CN 49 and 10 of CN 74, CN 62.
+  const std::string twoEntries = "{Tab}{Tab}{Tab}{Tab}10{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}10{Tab}";
+  const HeadlessRun run =
+      runHeadless("6{Enter}{PgDn}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}5{Tab}{F9}" +
+                      twoEntries + "{Esc}",
+                  menuForever);
+  ASSERT_TRUE(run.scriptEnded);
+  const ScreenBuffer& screen = run.lastScreen;
+  EXPECT_EQ(screenTextAt(screen, 1, 20, 41), "QW-40 STORAGE VOLUME FOR DETENTION BASINS");
+  EXPECT_EQ(screenTextAt(screen, 11, 15, 6), "20\xFA\xFA *");
+  EXPECT_EQ(screenTextAt(screen, 17, 58, 4), "62 *");
+  EXPECT_TRUE(cursorAt(screen, 17, 58));
+  EXPECT_EQ(shared.storageArea, 20);
+  EXPECT_EQ(shared.storageAreaUnits, 1);
+  EXPECT_EQ(shared.storageCN, 62);
+  EXPECT_EQ(shared.storageRunoffMode, 1);
+  EXPECT_NEAR(shared.storageRunoff, 1.438, 0.001);  // 5 inches on CN 62
+  EXPECT_EQ(shared.storageState, 1);
+  EXPECT_EQ(shared.returnLabel, "Menu");
+  EXPECT_EQ(shared.currentMethod, 6);
+
+  // Typing over the CN, which the Tab from the rainfall reaches, removes both marks.
+  const HeadlessRun typed = runHeadless(toArea + "{Tab}{Tab}{Tab}{Tab}{Tab}70{Tab}", storage);
+  EXPECT_EQ(screenTextAt(typed.lastScreen, 11, 20, 1), " ");
+  EXPECT_EQ(screenTextAt(typed.lastScreen, 17, 61, 1), " ");
+  EXPECT_EQ(shared.storageCN, 70);
 }
 
 TEST(StorageProcedure, LeavingTheProcedure) {

@@ -9,8 +9,8 @@
 
 namespace {
 
-// A one-page form of a number field and its park field, with a park text and an
-// F9 hand-over that a flag allows or not.
+// A one-page form of a number field and its park field, with an F9 hand-over that a
+// flag allows or not.
 const std::vector<std::string_view> rows = {"5,10,4,0,0,1,1,2, 6,10,1,-1,-1,0,0,4"};
 constexpr int parkField = 2;
 
@@ -36,7 +36,6 @@ struct GatedForm {
     hooks.paint = [](ProcedureForm& form) {
       showFields(form.editor.table, form.editor.values, 1, parkField);
     };
-    hooks.parkText = [](const ProcedureForm&, int) { return std::string("1Parked here "); };
     hooks.handOverAllowed = [this](const ProcedureForm&, int key) {
       return key == keyF9 && allowed;
     };
@@ -58,15 +57,7 @@ struct GatedForm {
   }
 };
 
-TEST(ProcedureFormHooks, ParkTextIsShownOnArrivalAndOnForwardKeys) {
-  ScreenSession session("{Tab}{Tab}");
-  GatedForm gated;
-  gated.run();
-  EXPECT_EQ(ScreenSession::row(24, 2, 14), " Parked here ");
-  EXPECT_EQ(session.beeps(), 1);  // the forward key on the park field
-}
-
-TEST(ProcedureFormHooks, HandOverOnlyWhenAllowed) {
+TEST(ProcedureFormHandOver, HandOverOnlyWhenAllowed) {
   for (const bool allowed : {false, true}) {
     SCOPED_TRACE(allowed);
     ScreenSession session("{F9}");
