@@ -20,7 +20,7 @@ namespace {
 constexpr int storageMethod = 6;
 constexpr int descriptionHelpPage = 52;
 constexpr int computeAbortedMessage = 20;
-constexpr const char* parkText = "1End of input, press a cursor/page/function key to continue ";
+constexpr const char* parkHint = "1End of input, press a cursor/page/function key to continue ";
 
 // What the procedure holds while it runs; built anew on every entry.
 struct StorageRun {
@@ -123,7 +123,7 @@ void describe(StorageRun& run) {
   };
   hooks.refresh = [](ProcedureForm& form) { drawStorageMarks(form.editor.table); };
   hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
-  hooks.parkMessage = [](const ProcedureForm&, int) { return std::string(parkText); };
+  hooks.parkMessage = [](const ProcedureForm&, int) { return std::string(parkHint); };
   hooks.redirect = redirect;
   hooks.handOverAllowed = [](const ProcedureForm&, int) { return handOverAllowed(); };
   hooks.action = [&run](ProcedureForm&, int key) {

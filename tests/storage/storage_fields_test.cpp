@@ -5,23 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "shell/shared_data.h"
-#include "support/drive_list.h"
-#include "support/temp_drive.h"
+#include "storage/storage_record.h"
 
 namespace {
 
-class StorageFields : public testing::Test {
+class StorageFields : public StorageRecordTest {
  protected:
   void SetUp() override {
-    shared = SharedProjectData{};
-    shared.entryIgnored = " - entry ignored ";
-    shared.computedMarks = std::string(44, ' ');
-    useDriveList("Q");
+    StorageRecordTest::SetUp();
     drive.write("VOLUME.RF", "MINE,0.7,-1.5,1.2,-0.5\r\n");
-    loadStorageCoefficients(table);
+    reload();
   }
-  void TearDown() override { shared = SharedProjectData{}; }
   FieldCheck check(int field, std::string text, int newField = 0) {
     return checkStorageField(table, field, text, texts, newField);
   }
@@ -42,8 +36,6 @@ class StorageFields : public testing::Test {
     for (int i = 1; i <= 6; ++i) shared.countyRain[i] = county[i - 1];
   }
 
-  TempDrive drive{'Q'};
-  StorageCoefficients table;
   std::vector<std::string> texts = std::vector<std::string>(storageFieldCount + 1);
 };
 

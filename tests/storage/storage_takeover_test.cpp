@@ -4,27 +4,12 @@
 
 #include <string>
 
-#include "shell/shared_data.h"
 #include "storage/storage_fields.h"
-#include "support/drive_list.h"
-#include "support/temp_drive.h"
+#include "storage/storage_record.h"
 
 namespace {
 
-class StorageTakeOver : public testing::Test {
- protected:
-  void SetUp() override {
-    shared = SharedProjectData{};
-    shared.entryIgnored = " - entry ignored ";
-    shared.computedMarks = std::string(44, ' ');
-    useDriveList("Q");
-    loadStorageCoefficients(table);
-  }
-  void TearDown() override { shared = SharedProjectData{}; }
-
-  TempDrive drive{'Q'};
-  StorageCoefficients table;
-};
+using StorageTakeOver = StorageRecordTest;
 
 TEST_F(StorageTakeOver, GraphicalAreaAndType) {
   shared.graphicState = 1;
