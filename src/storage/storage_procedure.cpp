@@ -97,7 +97,7 @@ bool handOverAllowed() { return shared.graphicState < 1 && shared.tabularState <
 // The curve-number procedure handed slot 11 back: its area and CN, the runoff
 // from them, and the cursor on the CN.
 int takeOver(StorageRun& run) {
-  const std::string refusal = takeOverCurveNumber(true);
+  const std::string refusal = takeOverCurveNumber(shared.returnLabel == "CN");
   shared.storageState = 1;
   if (shared.storageRunoffMode == 1) computeStorageRunoff();
   fillStorageTexts(run.form.editor.values);
