@@ -74,7 +74,10 @@ void loadCoverTable() {
 std::string coverLineText(int record) {
   const std::string& text = shared.coverText[record];
   const std::size_t marker = text.find(coverEndMarker);
-  const std::size_t shown = marker == std::string::npos || marker == 0 ? conditionColumn : marker;
+  // At most 40 characters of the description stand before the condition text.
+  const std::size_t shown = marker == std::string::npos || marker == 0
+                                ? conditionColumn
+                                : std::min(marker, conditionColumn);
   const std::string condition =
       text.size() > conditionColumn ? text.substr(conditionColumn) : std::string();
   return text.substr(0, shown) + trailingBlanksDropped(condition);

@@ -23,9 +23,9 @@ bool readCoverRecords(InputFile& file);
 /// unreadable; after Esc `message` holds " Load of Cover Description File failed ".
 void loadCoverTable();
 
-/// The line a land-use page shows for record: the description up to its end marker (the
-/// first 40 columns when it has none or is empty), then the condition text without
-/// trailing blanks.
+/// The line a land-use page shows for record: the description up to its end marker, at
+/// most 40 columns (the first 40 when it has none or is empty), then the text from column
+/// 41 without trailing blanks.
 std::string coverLineText(int record);
 
 /// True when record carries curve numbers (its soil group A text is not two blanks).

@@ -88,10 +88,11 @@ SoilsFile readSoilsFile(InputFile& file) {
     soils.readFailed = true;
     return soils;
   }
-  int count = std::max(0, static_cast<int>(number));
-  if (count > soilsLineLimit) {
-    soils.notice = " Soils File contains " + numberText(static_cast<float>(count)) +
-                   " entries, first 100 soils displayed ";
+  // The count is a whole number, as a BASIC integer reads it; a larger one shows its first 100.
+  int count = number <= 0 ? 0 : toInt16(std::min(number, 32767.0f));
+  if (number > soilsLineLimit) {
+    soils.notice =
+        " Soils File contains " + numberText(number) + " entries, first 100 soils displayed ";
     count = soilsLineLimit;
   }
   for (int i = 1; i <= count; ++i) {

@@ -92,6 +92,24 @@ TEST_F(AreaUnitsTest, AcresToSquareMilesAndBack) {
   EXPECT_EQ(questions, 0);
 }
 
+TEST_F(AreaUnitsTest, AcresToSquareMilesToPercentToAcres) {
+  landUse(1, {"100", "5"});
+  convertAreaUnits('S', confirm);
+  convertAreaUnits('P', confirm);
+  // .156 and .008 of a total .164: 95.12% and 4.878%.
+  EXPECT_EQ(areasOf(1), (std::vector<std::string>{"95.1", "4.88"}));
+  EXPECT_FLOAT_EQ(shared.subareaArea[1], 99.98f);
+  EXPECT_EQ(shared.subareaCN[1], 70);
+  EXPECT_EQ(questions, 0);
+  // Percent carries no area: back to acres only by erasing the land use.
+  const AreaUnitsChange change = convertAreaUnits('A', confirm);
+  EXPECT_TRUE(change.changed);
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(shared.areaUnitsText, "Acres");
+  EXPECT_EQ(shared.landUseCount[1], 0);
+  EXPECT_EQ(shared.subareaArea[1], 0);
+}
+
 TEST_F(AreaUnitsTest, SquareMilesToAcresCutsFromAHundredOn) {
   shared.areaUnits = 2;
   shared.areaUnitsText = "Sq miles";

@@ -119,6 +119,8 @@ TEST_F(CoverTableTest, LineShownForARecord) {
       {"description over the condition column", record(std::string(45, 'd'), "Poor condition"),
        std::string(40, 'd') + "Poor condition"},
       {"no marker at all", std::string(80, 'x'), std::string(80, 'x')},
+      {"description beyond a short condition", record(std::string(60, 'd'), "Good"),
+       std::string(40, 'd') + "Good" + std::string(16, 'd') + "\x80"},
       {"heading without condition", record("URBAN AREAS", ""), "URBAN AREAS"},
   };
   for (const Shown& line : lines) {

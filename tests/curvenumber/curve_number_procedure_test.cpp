@@ -294,4 +294,31 @@ TEST(CurveNumberProcedure, StorageWorksOnSubareaElevenInItsUnits) {
   EXPECT_EQ(shared.returnLabel, "CN");
 }
 
+TEST(CurveNumberProcedure, GraphicIgnoresANumberOutOfRange) {
+  CurveNumberSession session;
+  shared.graphicCN = 75;
+  // 10 acres at CN 39 (page 1, good, A).
+  const HeadlessRun run =
+      runHeadless("4{Enter}{PgDn}{F9}" + repeated("{Tab}", 8) + "10{Tab}{Esc}", menuForever);
+  EXPECT_EQ(messageLine(run.lastScreen),
+            " CN-generated weighted CN(s) out of range 40-98, ignored by Graphic");
+  EXPECT_EQ(shared.graphicCN, 75);
+  EXPECT_FLOAT_EQ(shared.graphicArea, 10);
+  EXPECT_EQ(screenTextAt(run.lastScreen, 13, 21, 4), "75  ");
+}
+
+TEST(CurveNumberProcedure, WithoutACoverFileThePagesHaveNoEntries) {
+  CurveNumberSession session;
+  useDriveList("E");
+  const HeadlessRun run = runHeadless("2{Enter}{Esc}{PgDn}{PgDn}5{PgDn}{Esc}{Esc}", menuForever);
+  ASSERT_TRUE(run.scriptEnded);
+  const auto& at = run.snapshots;
+  EXPECT_EQ(messageLine(at[2]),
+            " Cover file missing.  Please load, then press any key to continue");
+  EXPECT_EQ(messageLine(at[3]), " Load of Cover Description File failed");
+  EXPECT_EQ(screenTextAt(at[5], 7, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(shared.landUseCount[1], 0);
+  EXPECT_EQ(screenTextAt(run.lastScreen, 7, 21, 4), " 1 =");
+}
+
 }  // namespace
