@@ -125,6 +125,33 @@ TEST(StorageProcedure, TakesTheStormOfAComputedGraphicalRun) {
   EXPECT_EQ(shared.currentMethod, 6);
 }
 
+TEST(StorageProcedure, TakesTheComputedTabularWatershed) {
+  StorageSession session;
+  // Two subareas of 0.5 and 1.5 sq mi with 2 and 4 inches of runoff, 850 cfs at the outlet.
+  shared.tabularState = 2;
+  shared.tabArea[1] = 0.5f;
+  shared.tabArea[2] = 1.5f;
+  shared.tabRunoff[1] = 2;
+  shared.tabRunoff[2] = 4;
+  shared.hydroPeakIndex[11] = 3;
+  shared.hydroFlow[11][3] = 850;
+  shared.tabFrequency = "25";
+  shared.tabRainType = "II";
+  // From the type field on, Tab passes over the CN (runoff given) to the peak outflow.
+  const HeadlessRun run =
+      runHeadless(toArea + "{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}340{Tab}{F7}", storage);
+  const ScreenBuffer& screen = run.lastScreen;
+  EXPECT_EQ(screenTextAt(screen, 11, 1, 35),
+            "Drainage Area \xFA\xFA\xFA\xFA   Acres  or 2\xFA\xFA\xFA");
+  EXPECT_EQ(screenTextAt(screen, 15, 20, 3), "25\xFA");
+  EXPECT_EQ(screenTextAt(screen, 17, 8, 4), "3.5\xFA");
+  EXPECT_EQ(screenTextAt(screen, 19, 13, 6), "850\xFA\xFA\xFA");
+  EXPECT_EQ(screenTextAt(screen, 23, 4, 70),
+            "\xBA Detention Basin Storage Volume:   1.12 inches  or  119.8 acre feet \xBA");
+  EXPECT_EQ(screenTextAt(screen, 25, 69, 8), std::string(8, ' '));
+  EXPECT_EQ(shared.storageRunoffMode, 2);
+}
+
 TEST(StorageProcedure, ComputeRefusals) {
   struct Case {
     const char* name;
