@@ -320,6 +320,14 @@ TEST(StorageProcedure, HelpPageByFieldGroup) {
   }
 }
 
+TEST(StorageProcedure, UnreadableVolumeFileOffersNoUserType) {
+  StorageSession session;
+  session.drive.write("VOLUME.RF", "USER,0.7,-1.5,x\r\n");
+  const HeadlessRun run = runHeadless("{PgDn}", storage);
+  EXPECT_EQ(messageLine(run.snapshots[0]), " Error reading VOLUME.RF - user rainfall type ignored");
+  EXPECT_EQ(screenTextAt(run.lastScreen, 13, 1, 28), "Rainfall-Type (I,IA,II,III) ");
+}
+
 TEST(StorageProcedure, FunctionKeysOfTheInputScreen) {
   struct Case {
     int graphicState;
