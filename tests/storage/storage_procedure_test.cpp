@@ -330,21 +330,27 @@ TEST(StorageProcedure, UnreadableVolumeFileOffersNoUserType) {
 
 TEST(StorageProcedure, FunctionKeysOfTheInputScreen) {
   struct Case {
-    int graphicState;
+    int16_t graphicState, tabularState, storageState;
     const char* key;
     const char* message;
   };
   const Case cases[] = {
-      {0, "{F8}", " Function key F8 is not currently defined"},
-      {0, "{F10}", " Function key F10 is not currently defined"},
-      {1, "{F9}", " Function key F9 is not currently defined"},
-      {0, "{F2}", " No data has been entered - print aborted"},
-      {1, "{F2}", " Please run a GRAPHIC method compute before printing"},
+      {0, 0, 0, "{F8}", " Function key F8 is not currently defined"},
+      {0, 0, 0, "{F10}", " Function key F10 is not currently defined"},
+      {1, 0, 0, "{F9}", " Function key F9 is not currently defined"},
+      {0, 2, 0, "{F9}", " Function key F9 is not currently defined"},
+      {0, 0, 0, "{F2}", " No data has been entered - print aborted"},
+      {0, 0, 1, "{F2}", " New data entered since last compute. Please compute before printing."},
+      {1, 0, 2, "{F2}", " Please run a GRAPHIC method compute before printing"},
+      {1, 1, 2, "{F2}", " Please run a TABULAR method compute before printing"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
+    SCOPED_TRACE(testing::Message()
+                 << c.key << " " << c.graphicState << c.tabularState << c.storageState);
     StorageSession session;
-    shared.graphicState = static_cast<int16_t>(c.graphicState);
+    shared.graphicState = c.graphicState;
+    shared.tabularState = c.tabularState;
+    shared.storageState = c.storageState;
     const HeadlessRun run = runHeadless(std::string("{PgDn}") + c.key, storage);
     EXPECT_EQ(messageLine(run.lastScreen), c.message);
   }
