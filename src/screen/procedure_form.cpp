@@ -131,6 +131,10 @@ void handOver(ProcedureForm& form, int key, void (*procedure)()) {
   showFormPage(form, form.description->handOverPage, field);
 }
 
+bool handOverAllowed(const ProcedureForm& form, int key) {
+  return !hooksOf(form).handOverAllowed || hooksOf(form).handOverAllowed(form, key);
+}
+
 void functionKey(ProcedureForm& form, int key) {
   const ProcedureDescription& description = *form.description;
   switch (key) {
@@ -151,13 +155,13 @@ void functionKey(ProcedureForm& form, int key) {
       openDialog(form, "SAVE");
       return;
     case keyF9:
-      if (description.curveNumber != nullptr) {
+      if (description.curveNumber != nullptr && handOverAllowed(form, key)) {
         handOver(form, key, description.curveNumber);
         return;
       }
       break;
     case keyF10:
-      if (description.tcTt != nullptr) {
+      if (description.tcTt != nullptr && handOverAllowed(form, key)) {
         handOver(form, key, description.tcTt);
         return;
       }

@@ -48,7 +48,8 @@ struct ProcedureHooks {
   std::function<int(ProcedureForm&, int key)> turnPage;
   /// A move from field `from` to `to`, position: may send the cursor elsewhere.
   std::function<void(ProcedureForm&, int from, int& to, int& position)> redirect;
-  /// F7, F8 and F9, F10 when no hand-over is described; false: " Function key ... not defined ".
+  /// F7, F8 and F9, F10 when no hand-over is described or allowed; false: " Function key ...
+  /// not defined ".
   std::function<bool(ProcedureForm&, int key)> action;
   /// The reason printing is refused now, "" when it may start.
   std::function<std::string()> printRefusal;
@@ -60,6 +61,8 @@ struct ProcedureHooks {
   std::function<bool(ProcedureForm&)> escape;
   /// The park message as a text (display code first); when set it is shown instead of parkMessage.
   std::function<std::string(const ProcedureForm&, int field)> parkText;
+  /// Whether F9 or F10 may hand over now; false passes the key to `action`. Empty: always.
+  std::function<bool(const ProcedureForm&, int key)> handOverAllowed;
 };
 
 /// A procedure as the form runs it.

@@ -12,6 +12,7 @@
 #include "shell/main_menu.h"
 #include "shell/method_assistant.h"
 #include "shell/shared_data.h"
+#include "storage/storage_procedure.h"
 #include "tctt/tctt_procedure.h"
 
 namespace {
@@ -62,7 +63,7 @@ void runProcedureItem(int item) {
       shared.message = notAvailableText("TABULAR procedure");
       return;
     default:
-      shared.message = notAvailableText("STORAGE procedure");
+      runStorage();
       return;
   }
 }

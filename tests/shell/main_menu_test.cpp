@@ -82,7 +82,6 @@ TEST(MainMenu, KeysThatAnswerOnTheMessageLine) {
       {"{PgDn}",
        " Invalid response, press ESC, 1-6, F1-F6, \x18\x19, or \x11\xC4\xD9"
        "ENTER"},
-      {"6{Enter}", " STORAGE procedure is not available in this version"},
       {"{F2}{Esc}", " PRINT cancelled"},
       {"{F3}{Esc}", " LOAD cancelled"},
       {"{F4}{Esc}", " SAVE cancelled"},
