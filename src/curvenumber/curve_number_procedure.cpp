@@ -21,15 +21,6 @@ constexpr int curveNumberMethod = 2;
 constexpr int keyHelpPage = 13, identHelpPage = 14, landUseHelpPage = 15;
 constexpr int selectionParkField = 18;
 
-std::string printRefusal() {
-  const char* method = shared.graphicState == 1   ? "GRAPHIC"
-                       : shared.tabularState == 1 ? "TABULAR"
-                       : shared.storageState == 1 ? "STORAGE"
-                                                  : nullptr;
-  if (method == nullptr) return "";
-  return " Please run a " + std::string(method) + " method compute before printing ";
-}
-
 std::string parkText(const CurveNumberRun& run, int field) {
   if (field == selectionParkField)
     return "1End of Subarea ID screen, press cursor/page/function key to proceed ";
@@ -102,6 +93,7 @@ void describe(CurveNumberRun& run) {
   ProcedureDescription& d = run.description;
   d.name = "CN";
   d.identFields = 6;
+  d.titleIndex = curveNumberMethod;
   d.pages = {{.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}};
   const std::string context = selectsSubareas(run) ? "Select" : "";
   for (int page = 1; page <= landUsePageCount; ++page)
@@ -119,7 +111,6 @@ void describe(CurveNumberRun& run) {
   hooks.parkText = [&run](const ProcedureForm&, int field) { return parkText(run, field); };
   hooks.turnPage = [&run](ProcedureForm&, int key) { return turnPage(run, key); };
   hooks.action = [&run](ProcedureForm&, int key) { return action(run, key); };
-  hooks.printRefusal = printRefusal;
   hooks.escape = [&run](ProcedureForm&) { return escape(run); };
 }
 

@@ -29,18 +29,6 @@ std::string graphicComputeRefusal(const UnitPeakTable& table) {
   return refusal;
 }
 
-std::string graphicPrintRefusal() {
-  if (shared.storageState == 1) {
-    shared.message = "STORAGE";
-    std::string refusal = messageText(1);
-    shared.message.clear();
-    return refusal;
-  }
-  if (shared.graphicState == 0) return messageText(2);
-  if (shared.graphicState == 1) return messageText(3);
-  return "";
-}
-
 std::string graphicResultText(int storm) {
   return "|   " + formatPicture("#####", shared.stormPeak[storm]) + "     " +
          formatPicture("####.#", shared.stormRunoff[storm]);

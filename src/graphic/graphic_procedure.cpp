@@ -101,6 +101,7 @@ void describe(GraphicRun& run) {
   d.handOverLabel = "Graphic";
   d.state = &shared.graphicState;
   d.identFields = 6;
+  d.titleIndex = graphicMethod;
   d.pages = {
       {.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}, {.firstField = rainTypeField}};
   d.curveNumber = runCurveNumber;
@@ -129,7 +130,6 @@ void describe(GraphicRun& run) {
     }
     return true;
   };
-  hooks.printRefusal = graphicPrintRefusal;
   hooks.takeOver = [&run](ProcedureForm&, int key) { return takeOver(run, key); };
 }
 

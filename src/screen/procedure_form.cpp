@@ -3,6 +3,7 @@
 #include "platform/keys.h"
 #include "screen/ident_fields.h"
 #include "screen/messages.h"
+#include "screen/print_checks.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -139,8 +140,7 @@ void functionKey(ProcedureForm& form, int key) {
   const ProcedureDescription& description = *form.description;
   switch (key) {
     case keyF2: {
-      const std::string refusal =
-          description.hooks.printRefusal ? description.hooks.printRefusal() : "";
+      const std::string refusal = printRefusal(description.titleIndex);
       if (refusal.empty()) {
         openDialog(form, "PRINT");
       } else {

@@ -51,8 +51,6 @@ struct ProcedureHooks {
   /// F7, F8 and F9, F10 when no hand-over is described or allowed; false: " Function key ...
   /// not defined ".
   std::function<bool(ProcedureForm&, int key)> action;
-  /// The reason printing is refused now, "" when it may start.
-  std::function<std::string()> printRefusal;
   /// After a hand-over (F9: "CN", F10: "TcTt" in `returnLabel`; `currentMethod` is this
   /// procedure's again): takes the values over and returns the field the cursor goes to on
   /// the page it returns to.
@@ -71,6 +69,7 @@ struct ProcedureDescription {
   std::string handOverLabel;  // `returnLabel` for the procedures F9 and F10 hand over to
   int16_t* state = nullptr;   // the method state, set to 1 by every field left
   int identFields = 0;        // fields 1..identFields are the identification block
+  int titleIndex = 0;         // its entry of `methodTitle`, which names its print checks
   std::vector<FormPage> pages;
   void (*curveNumber)() = nullptr;  // F9 hands over to it, when set
   void (*tcTt)() = nullptr;         // F10 hands over to it, when set

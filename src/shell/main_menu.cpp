@@ -11,12 +11,14 @@
 #include "screen/help.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
+#include "screen/print_checks.h"
 #include "screen/procedure_form.h"
 #include "shell/shared_data.h"
 
 namespace {
 
 constexpr int menuScreen = 1;
+constexpr int menuMethod = 1;
 constexpr int firstKeyHelpPage = 2;
 constexpr int itemCount = 6;
 constexpr int selectionRow = 19;
@@ -52,14 +54,6 @@ MenuRequest confirmSwitch(const std::string& method) {
   if (waitKeyUpper(0) == "Y") return {MenuRequest::reinitialize};
   clearMessageLine();
   return {MenuRequest::stayInMenu};
-}
-
-// The first method whose data changed since its last compute, "" when none.
-std::string uncomputedMethod() {
-  if (shared.graphicState == 1) return "GRAPHIC";
-  if (shared.tabularState == 1) return "TABULAR";
-  if (shared.storageState == 1) return "STORAGE";
-  return "";
 }
 
 // Handles one key of the menu loop.
@@ -99,13 +93,12 @@ MenuRequest menuKey(int key) {
       return stay;
     }
     case keyF2: {
-      const std::string method = uncomputedMethod();
-      if (method.empty()) {
+      const std::string refusal = printRefusal(menuMethod);
+      if (refusal.empty()) {
         fileDialog("PRINT");
         return {};
       }
-      shared.message = method;
-      buildMessage(1);
+      showMessage(refusal);
       return stay;
     }
     case keyF3:

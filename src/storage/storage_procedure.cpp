@@ -111,6 +111,7 @@ void describe(StorageRun& run) {
   d.handOverLabel = "Storage";
   d.state = &shared.storageState;
   d.identFields = 6;
+  d.titleIndex = storageMethod;
   d.pages = {{.firstField = 0, .helpPage = descriptionHelpPage}, {.firstField = 1}};
   d.curveNumber = runCurveNumber;
   d.handOverPage = storageInputPage;
@@ -133,7 +134,6 @@ void describe(StorageRun& run) {
     }
     return false;
   };
-  hooks.printRefusal = storagePrintRefusal;
   hooks.takeOver = [&run](ProcedureForm&, int) { return takeOver(run); };
 }
 

@@ -10,6 +10,3 @@
 /// computed) or " Runoff Volume" (runoff given); followed by " missing".
 std::string storageMissingInput();
 
-/// Why printing is refused, "" when it may start: a graphical or tabular compute is
-/// due (tabular first), or the storage data are missing or not computed.
-std::string storagePrintRefusal();

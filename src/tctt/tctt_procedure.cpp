@@ -47,21 +47,6 @@ std::string parkText(const TcTtRun& run, int field) {
   return "1End of Subarea Tt screen, press cursor/page/F8 key to continue ";
 }
 
-std::string printRefusal() {
-  std::string method;
-  if (shared.graphicState == 1) {
-    method = "GRAPHIC";
-  } else if (shared.tabularState == 1) {
-    method = "TABULAR";
-  } else {
-    return "";
-  }
-  shared.message = method;
-  std::string refusal = messageText(1);
-  shared.message.clear();
-  return refusal;
-}
-
 // PgDn on the selection screen opens the Tc screen of the subarea whose name
 // field the cursor stood in when the key was pressed; any other field gives
 // subarea 1 and the selection cursor goes to its name.
@@ -140,6 +125,7 @@ void describe(TcTtRun& run) {
   d.name = "TcTt";
   d.state = &run.changed;
   d.identFields = 6;
+  d.titleIndex = tcTtMethod;
   const std::string context = run.fromGraphic ? "" : "Select";
   const FormPage entry{.rememberColumn = true, .parkHoldsCursor = false};
   FormPage tc = entry;
@@ -169,7 +155,6 @@ void describe(TcTtRun& run) {
   hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
   hooks.parkText = [&run](const ProcedureForm&, int field) { return parkText(run, field); };
   hooks.turnPage = [&run](ProcedureForm&, int key) { return turnPage(run, key); };
-  hooks.printRefusal = printRefusal;
   hooks.escape = [&run](ProcedureForm& form) { return escape(run, form); };
 }
 

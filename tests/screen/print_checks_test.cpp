@@ -1,4 +1,4 @@
-#include "files/print_checks.h"
+#include "screen/print_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +37,7 @@ TEST(PrintChecks, EachScreenTestsTheStatesItDependsOn) {
       {4, 0, 0, 1, computeFirst("STORAGE")},
       {4, 1, 0, 2, changed},
       {4, 2, 0, 2, none},
+      {4, 0, 0, 2, noData},
       {5, 0, 2, 2, none},
       {5, 0, 1, 1, computeFirst("STORAGE")},
       {5, 0, 0, 2, noData},

@@ -1,4 +1,4 @@
-#include "files/print_checks.h"
+#include "screen/print_checks.h"
 
 #include "screen/messages.h"
 #include "shell/shared_data.h"
