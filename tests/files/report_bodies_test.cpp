@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "curvenumber/cover_table.h"
 #include "files/report_fixture.h"
 #include "shell/shared_data.h"
 #include "support/shell_session.h"
@@ -171,6 +174,7 @@ TEST(CurveNumberReport, SoilGroupTotalsFitFourColumns) {
 
 TEST(CurveNumberReport, ComputedGraphicPrintsOnlyItsMarkedSubarea) {
   ShellSession session;
+  loadBundledCover();
   shared.graphicState = 2;
   for (int s : {1, 2}) {
     shared.subareaName[s] = "AREA" + std::to_string(s);
@@ -183,6 +187,26 @@ TEST(CurveNumberReport, ComputedGraphicPrintsOnlyItsMarkedSubarea) {
   EXPECT_EQ(countOf(printed, "AREA2"), 0);
   EXPECT_NE(printed.find("WEIGHTED CURVE NUMBER: 70*\r\n"), std::string::npos);
   EXPECT_NE(printed.find("\r\r* - Generated for use by GRAPHIC method\r\n\f"), std::string::npos);
+}
+
+// A project loaded from a file holds its land uses but no cover table: printing reads
+// COVER.DAT from the devices first, so the headings name their covers.
+TEST(CurveNumberReport, LoadsTheCoverFileWhenNoneIsLoaded) {
+  ShellSession session;
+  std::ifstream bundled(std::string(QW40_SOURCE_DATA_DIR) + "/COVER.DAT", std::ios::binary);
+  session.drive.write("COVER.DAT", std::string(std::istreambuf_iterator<char>(bundled), {}));
+  shared.subareaName[1] = "NORTH";
+  shared.subareaCN[1] = 61;
+  shared.subareaArea[1] = 10;
+  shared.landUseCount[1] = 1;
+  shared.landUseCode[1][1] = {0, 1, 19, 61};
+  shared.landUseArea[1][1] = "10";
+  const std::string printed = printToPrinter("Y").run.printed;
+  EXPECT_TRUE(coverTableLoaded());
+  EXPECT_NE(printed.find("Subarea : NORTH"), std::string::npos);
+  const std::string heading = shared.coverText[1].substr(0, shared.coverText[1].find('\x80'));
+  ASSERT_FALSE(heading.empty());
+  EXPECT_NE(printed.find(heading), std::string::npos) << printed;
 }
 
 TEST(GraphicReport, StormColumnsAndTheUsedRow) {

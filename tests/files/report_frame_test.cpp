@@ -83,6 +83,7 @@ TEST(ReportFrame, OffersOnlyTheReportsWhoseDataExist) {
 
 TEST(ReportFrame, LowerCaseYPrintsAndEveryReportStartsWithItsHeader) {
   ShellSession session;
+  loadBundledCover();
   threeReports();
   const PrintRun print = printToPrinter("yNy");
   const std::string& printed = print.run.printed;
@@ -134,6 +135,7 @@ TEST(ReportFrame, TextPastItsColumnGoesToTheNextLine) {
 // printed before the fault.
 TEST(ReportFrame, PrinterErrorRestartsFromTheFirstOffer) {
   ShellSession session;
+  loadBundledCover();
   threeReports();
   const std::string firstTwo = printToPrinter("YYN").run.printed;
   const std::string whole = printToPrinter("YYY").run.printed;
@@ -165,6 +167,7 @@ TEST(ReportFrame, PrinterErrorRestartsFromTheFirstOffer) {
 
 TEST(ReportFrame, PrinterErrorDeclinedGivesUpWithTheError) {
   ShellSession session;
+  loadBundledCover();
   threeReports();
   setPrinterCaptureFault(10);
   const PrintRun print = printToPrinter(
@@ -178,6 +181,7 @@ TEST(ReportFrame, PrinterErrorDeclinedGivesUpWithTheError) {
 
 TEST(ReportFrame, PrintFileHoldsTheSameBytesAsThePrinter) {
   ShellSession session;
+  loadBundledCover();
   fillReportIdent();
   threeReports();
   TempDrive drive{'P'};

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "curvenumber/cover_table.h"
 #include "files/report_frame.h"
 #include "files/reports/report_bodies.h"
 #include "files/reports/report_text.h"
@@ -261,6 +262,8 @@ bool printed(int s) {
 }  // namespace
 
 void printCurveNumberReport() {
+  // A project loaded from a file names its land uses by cover record only.
+  if (!coverTableLoaded()) loadCoverTable();
   for (int s = 1; s <= 11 && !reportFailed(); ++s) {
     if (printed(s)) subareaReport(s);
   }
