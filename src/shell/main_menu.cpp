@@ -10,6 +10,7 @@
 #include "screen/messages.h"
 #include "screen/number_text.h"
 #include "screen/painter.h"
+#include "shell/internal_failure.h"
 #include "shell/method_assistant.h"
 #include "shell/program.h"
 #include "shell/shared_data.h"
@@ -99,8 +100,13 @@ bool menuKey(int key) {
     return false;
   }
   switch (key) {
-    case keyEnter:
-      return runMenuItem(shared.menuSelection);
+    case keyEnter: {
+      // A procedure that fails is over; what it stored in the shared data stays
+      // and the menu shows the notice.
+      bool toEntryPoint = true;
+      runReportingFailure([&] { toEntryPoint = runMenuItem(shared.menuSelection); });
+      return toEntryPoint;
+    }
     case keyUp:
       highlightItem(shared.menuSelection,
                     shared.menuSelection == 1 ? itemCount : shared.menuSelection - 1);
