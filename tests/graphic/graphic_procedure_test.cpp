@@ -347,6 +347,14 @@ TEST(GraphicProcedure, SecondScreenRepeatsTheIdentificationAndListsTheUserType) 
   EXPECT_EQ(shared.rainTypeIndex, 5);
 }
 
+TEST(GraphicProcedure, ALongUserTypeNameStaysInItsPlaceOfTheList) {
+  GraphicSession session;
+  session.drive.write("TYPE.RF", std::string(1 << 20, 'N') + ",1\r\n0.1,2.5,-0.6,-0.1\r\n");
+  const HeadlessRun run = runHeadless("{PgDn}{PgDn}", graphic);
+  EXPECT_EQ(screenTextAt(run.lastScreen, 8, 1, 19), "(I,IA,II,III,NNNN) ");
+  EXPECT_EQ(screenTextAt(run.lastScreen, 9, 1, 4), "    ");
+}
+
 TEST(GraphicProcedure, ComputeFromTheFirstScreenGoesBackToTheStorms) {
   GraphicSession session;
   const HeadlessRun run = runHeadless(workedExample + "{PgUp}{Tab}{F7}", graphic);
