@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/colour_roles.h"
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
 #include "platform/keys.h"
@@ -203,6 +204,7 @@ class TerminalBackend : public Backend {
   bool haveLatest_ = false;
   bool tooSmall_ = false;
   int cursorMode_ = -1;  // what curs_set was last given
+  int rolesVersion_ = -1;
   KeyDecoder decoder_;
 };
 
@@ -302,7 +304,7 @@ short TerminalBackend::pairOf(int foreground, int background) {
 }
 
 void TerminalBackend::drawCell(int row, int column, const Cell& cell) {
-  const CellStyle style = cellStyle(cell.attribute, colorCount_, monochrome_);
+  const CellStyle style = cellStyle(cell.attribute, colorCount_, monochrome_, &colourRoles());
   attr_t attributes = A_NORMAL;
   if (style.bold) attributes |= A_BOLD;
   if (style.reverse) attributes |= A_REVERSE;
@@ -339,6 +341,11 @@ void TerminalBackend::present(const ScreenBuffer& screen) {
   latest_ = screen;
   haveLatest_ = true;
   if (tooSmall_) return;
+  // Colours read anew may show other roles in the same cells.
+  if (rolesVersion_ != colourRolesVersion()) {
+    rolesVersion_ = colourRolesVersion();
+    shownValid_ = false;
+  }
   for (int row = 0; row < screenRows; ++row) {
     for (int column = 0; column < screenColumns; ++column) {
       const Cell& cell = screen.cells[row][column];
