@@ -344,6 +344,30 @@ TEST(TerminalPty, SmallTerminalShowsANoticeUntilEnlarged) {
   EXPECT_NE(form, std::string::npos);
 }
 
+// LINES and COLUMNS from another window, small or absurd, do not hide the size
+// of the terminal itself.
+TEST(TerminalPty, StaleSizeInTheEnvironmentIsIgnored) {
+  for (const char* size : {"10", "40", "99999999999"}) {
+    SCOPED_TRACE(size);
+    const PtyRun run = runOnPty([size](int) {
+      setenv("LINES", size, 1);
+      setenv("COLUMNS", size, 1);
+      try {
+        auto terminal = makeTerminalBackend();
+        paintForm();
+        terminal->present(consoleBuffer());
+      } catch (const std::exception&) {
+        return 3;
+      }
+      return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0);
+    EXPECT_NE(run.output.find("Drainage area"), std::string::npos);
+    EXPECT_EQ(run.output.find("needs a terminal"), std::string::npos);
+  }
+}
+
 TEST(TerminalPty, TerminalThatCannotPlaceTheCursorIsRefused) {
   const PtyRun run = runOnPty([](int reportFd) {
     setenv("TERM", "dumb", 1);

@@ -233,6 +233,10 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
   }
 
   rememberTerminal(fileno(input));
+  // The size is the terminal's own: LINES and COLUMNS left in the environment by
+  // another window would override it.
+  use_env(TRUE);
+  use_tioctl(TRUE);
   screen_ = newterm(terminalType, output, input);
   if (screen_ == nullptr) {
     throw std::runtime_error(std::string("cannot use the terminal of type ") +
