@@ -214,6 +214,36 @@ TEST(TerminalPty, ModesComeBackWhenTheBackendEnds) {
   EXPECT_TRUE(leftAlternateScreen(run.output));
 }
 
+// Nothing is left changed: no meta mode is switched on, and a window asked to
+// grow gets its own size back, on a normal end and on a kill.
+TEST(TerminalPty, TheTerminalIsLeftAsItWasFound) {
+  for (bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed" : "ended");
+    const PtyRun run = runOnPty(
+        [killed](int reportFd) {
+          {
+            auto terminal = makeTerminalBackend();
+            paintForm();
+            terminal->present(consoleBuffer());
+            if (write(reportFd, "ready", 5) < 0) return 91;
+            if (killed)
+              for (;;) pause();
+          }
+          return 0;
+        },
+        {.rows = 24, .onReady = [killed](pid_t pid, int) {
+           if (killed) kill(pid, SIGTERM);
+         }});
+    EXPECT_EQ(run.output.find("\x1b[?1034h"), std::string::npos);
+    ASSERT_TRUE(leftAlternateScreen(run.output));
+    const size_t grow = run.output.find("\x1b[8;25;80t");
+    const size_t back = run.output.rfind("\x1b[8;24;80t");
+    ASSERT_NE(grow, std::string::npos);
+    ASSERT_NE(back, std::string::npos);
+    EXPECT_GT(back, run.output.rfind("\x1b[?1049l"));
+  }
+}
+
 TEST(TerminalPty, ModesComeBackWhenTheProgramIsKilled) {
   for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGSEGV}) {
     SCOPED_TRACE(strsignal(signal));

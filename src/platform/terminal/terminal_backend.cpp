@@ -205,6 +205,8 @@ class TerminalBackend : public Backend {
   bool tooSmall_ = false;
   int cursorMode_ = -1;  // what curs_set was last given
   int rolesVersion_ = -1;
+  int outputFd_ = -1;
+  std::string sizeBack_;  // the request that gives the window its size back, "" when none
   KeyDecoder decoder_;
 };
 
@@ -230,7 +232,10 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
     if (write(outputFd, request, sizeof request - 1) < 0) {
       // Nothing to do: the notice below tells the user instead.
     }
+    // On the way out the window is asked for the size it had.
+    sizeBack_ = "\033[8;" + std::to_string(size.ws_row) + ";" + std::to_string(size.ws_col) + "t";
   }
+  outputFd_ = outputFd;
 
   rememberTerminal(fileno(input));
   // The size is the terminal's own: LINES and COLUMNS left in the environment by
@@ -257,7 +262,6 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
-  meta(stdscr, TRUE);
   set_escdelay(static_cast<int>(escapeWaitMs));
   leaveok(stdscr, TRUE);
   decoder_.utf8 = utf8_;
@@ -282,7 +286,7 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
   for (int code = 0; code < 256; ++code) {
     wideOk_[code] = wcwidth(static_cast<wchar_t>(cp437ToUnicode(static_cast<uint8_t>(code)))) == 1;
   }
-  armTerminalRestore(outputFd, resetSequences().c_str());
+  armTerminalRestore(outputFd, (resetSequences() + sizeBack_).c_str());
 
   tooSmall_ = LINES < screenRows || COLS < screenColumns;
   if (tooSmall_) drawNotice();
@@ -291,6 +295,9 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
 TerminalBackend::~TerminalBackend() {
   curs_set(1);
   endwin();
+  if (!sizeBack_.empty() && write(outputFd_, sizeBack_.data(), sizeBack_.size()) < 0) {
+    // The terminal has gone: nothing to give back.
+  }
   disarmTerminalRestore();
   delscreen(screen_);
   backendAlive = false;
