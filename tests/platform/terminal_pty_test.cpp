@@ -298,6 +298,64 @@ TEST(TerminalPty, KeysTypedOnTheTerminal) {
   EXPECT_EQ(run.report, "ready 97 -59 -59 -72 -81 130 -15 8 13 27 exit 130");
 }
 
+// Ctrl-Z under a shell: the program stops with the terminal as it was found, and
+// once continued it takes the terminal back and shows its screen again. The
+// child plays the shell; the program runs in a process group of its own.
+TEST(TerminalPty, CtrlZSuspendsAndResumes) {
+  bool suspended = false;
+  bool typed = false;
+  const PtyRun run = runOnPty(
+      [](int reportFd) {
+        termios before{};
+        tcgetattr(STDIN_FILENO, &before);
+        signal(SIGTTOU, SIG_IGN);
+        const pid_t program = fork();
+        if (program == 0) {
+          setpgid(0, 0);
+          tcsetpgrp(STDIN_FILENO, getpid());
+          signal(SIGTTOU, SIG_DFL);
+          auto terminal = makeTerminalBackend();
+          paintForm();
+          terminal->present(consoleBuffer());
+          if (write(reportFd, "ready ", 6) < 0) _exit(91);
+          const std::string key = std::to_string(terminal->readKey(10000)) + " ";
+          if (write(reportFd, key.data(), key.size()) < 0) _exit(91);
+          _exit(0);
+        }
+        setpgid(program, program);
+        int status = 0;
+        waitpid(program, &status, WUNTRACED);
+        termios during{};
+        tcgetattr(STDIN_FILENO, &during);
+        tcsetpgrp(STDIN_FILENO, getpgrp());
+        std::string seen = WIFSTOPPED(status) ? "stopped " : "not stopped ";
+        seen += sameModes(before, during) ? "restored " : "modes left ";
+        if (write(reportFd, seen.data(), seen.size()) < 0) return 91;
+        tcsetpgrp(STDIN_FILENO, program);
+        kill(-program, SIGCONT);
+        waitpid(program, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+      },
+      {.onReady =
+           [](pid_t, int master) {
+             if (write(master, "\x1a", 1) < 0) ADD_FAILURE() << "cannot type";
+           },
+       .onProgress =
+           [&](int master, const PtyRun& soFar) {
+             if (!suspended && soFar.report.find("stopped") != std::string::npos) suspended = true;
+             // The screen shown again after the stop: then a key for the program.
+             const size_t stop = soFar.output.find("\x1b[?1049l");
+             if (suspended && !typed && stop != std::string::npos &&
+                 soFar.output.find("Drainage area", stop) != std::string::npos) {
+               if (write(master, "q", 1) < 0) ADD_FAILURE() << "cannot type";
+               typed = true;
+             }
+           }});
+  ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+  EXPECT_EQ(WEXITSTATUS(run.status), 0);
+  EXPECT_EQ(run.report, "ready stopped restored 113 ");
+}
+
 // A pause (the idle loop of a seconds delay) reads no key, yet Ctrl-C typed during it
 // ends the program at once instead of after the pause.
 TEST(TerminalPty, CtrlCEndsAPauseAtOnce) {

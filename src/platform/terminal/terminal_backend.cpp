@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -189,6 +190,7 @@ class TerminalBackend : public Backend {
   void showCursor(const ScreenBuffer& screen);
   void drawNotice();
   void resized();
+  void suspend();
 
   SCREEN* screen_ = nullptr;
   bool utf8_ = false;
@@ -414,12 +416,43 @@ void TerminalBackend::resized() {
   }
 }
 
+// Ctrl-Z (a byte in raw mode) stops the program as the terminal driver would:
+// the terminal is given back as it was found, the process group stops, and on
+// resume the program takes the terminal again and shows the screen as it stood.
+void TerminalBackend::suspend() {
+  endwin();
+  if (!sizeBack_.empty() && write(outputFd_, sizeBack_.data(), sizeBack_.size()) < 0) {
+    // The terminal has gone: nothing to give back.
+  }
+  struct sigaction stop {
+  }, previous{};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, &previous);
+  kill(0, SIGTSTP);
+  sigaction(SIGTSTP, &previous, nullptr);
+  // Resumed (or never stopped, in a process group no shell looks after).
+  if (!sizeBack_.empty()) {
+    const char request[] = "\033[8;25;80t";
+    if (write(outputFd_, request, sizeof request - 1) < 0) {
+      // The notice tells the user if the window stays small.
+    }
+  }
+  reset_prog_mode();
+  cursorMode_ = -1;
+  resized();
+}
+
 int TerminalBackend::readKey(int timeoutMs) {
   const long deadline = monotonicMs() + std::max(timeoutMs, 0);
   for (;;) {
     for (int key = takeKey(decoder_); key != keyNone; key = takeKey(decoder_)) {
       // Ctrl-C arrives as a byte in raw mode; it ends the program like an interrupt.
       if (key == 3) throw ProgramExit{interruptedStatus};
+      if (key == 26) {
+        suspend();
+        continue;
+      }
       // Keys typed while the screen cannot be shown would act unseen.
       if (!tooSmall_) return key;
     }
