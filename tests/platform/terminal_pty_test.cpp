@@ -31,6 +31,8 @@ namespace {
 // Written straight to the terminal between steps; curses never sends these bytes.
 constexpr char markA[] = "\x1bP<qw40 mark A>\x1b\\";
 constexpr char markB[] = "\x1bP<qw40 mark B>\x1b\\";
+constexpr char markC[] = "\x1bP<qw40 mark C>\x1b\\";
+constexpr char markD[] = "\x1bP<qw40 mark D>\x1b\\";
 
 void writeMark(const char* mark) {
   std::fflush(stdout);
@@ -145,28 +147,38 @@ std::string between(const std::string& text, const char* from, const char* to) {
   return text.substr(start + std::strlen(from), end - start - std::strlen(from));
 }
 
-TEST(TerminalPty, TypingOneCharacterInAFieldSendsFewBytes) {
+// The physical need of a typed character: the character, an attribute change
+// and the field cursor's cell one place on. The cursor waits on that cell, so
+// the next character needs no move.
+TEST(TerminalPty, TypingCharactersInAFieldSendsFewBytes) {
   const PtyRun run = runOnPty([](int) {
     auto terminal = makeTerminalBackend();
     paintForm();
     terminal->present(consoleBuffer());
-    writeMark(markA);
-    // The typed character takes the cursor cell; the cursor moves one cell on.
-    consoleColor(15, 1);
-    consoleLocate(10, 21);
-    consolePrint("7");
-    consoleColor(7 + 16, 1);
-    consolePrint("\xB0");
-    terminal->present(consoleBuffer());
-    writeMark(markB);
+    const char* const marks[] = {markA, markB, markC, markD};
+    writeMark(marks[0]);
+    // Each typed character takes the cursor cell; the cursor moves one cell on.
+    for (int typed = 0; typed < 3; ++typed) {
+      consoleColor(15, 1);
+      consoleLocate(10, 21 + typed);
+      consolePrint(std::string(1, static_cast<char>('7' + typed)));
+      consoleColor(7 + 16, 1);
+      consolePrint("\xB0");
+      terminal->present(consoleBuffer());
+      writeMark(marks[typed + 1]);
+    }
     return 0;
   });
   ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
   EXPECT_NE(run.output.find("Drainage area"), std::string::npos);
-  const std::string change = between(run.output, markA, markB);
-  EXPECT_NE(change.find('7'), std::string::npos) << change;
-  EXPECT_NE(change.find("\u2591"), std::string::npos) << change;
-  EXPECT_LE(change.size(), 64u) << change;
+  const char* const marks[] = {markA, markB, markC, markD};
+  for (int typed = 0; typed < 3; ++typed) {
+    SCOPED_TRACE(typed);
+    const std::string change = between(run.output, marks[typed], marks[typed + 1]);
+    EXPECT_NE(change.find(static_cast<char>('7' + typed)), std::string::npos) << change;
+    EXPECT_NE(change.find("\u2591"), std::string::npos) << change;
+    EXPECT_LE(change.size(), 24u) << change;
+  }
 }
 
 TEST(TerminalPty, PresentingAnUnchangedScreenSendsNothing) {
