@@ -90,7 +90,9 @@ struct SessionScope {
 void fuzzWholeProgram(const uint8_t* data, size_t size) {
   const SessionScope scope;
   shared = SharedProjectData{};
-  setBackend(std::make_unique<CheckingBackend>(sessionKeys(data, size)));
+  auto backend = std::make_unique<CheckingBackend>(sessionKeys(data, size));
+  backend->setKeyObserver([](const ScreenBuffer&, int) {});  // no screen kept per key
+  setBackend(std::move(backend));
   consoleBuffer() = ScreenBuffer{};
   const int failuresBefore = internalFailureCount();
   try {
