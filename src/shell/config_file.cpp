@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
-#include "platform/colour_roles.h"
+#include "platform/colour_scheme.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "platform/errors.h"
@@ -132,6 +132,6 @@ void readConfiguration() {
   }
   closeInput(file);
   // A monochrome terminal shows the roles of these colours.
-  setColourRoles({shared.colorNormalFg, shared.colorBg, shared.colorHighlightFg, shared.colorKeyFg,
-                  shared.colorMessageFg, shared.colorMessageBg});
+  setColourScheme({shared.colorNormalFg, shared.colorBg, shared.colorHighlightFg, shared.colorKeyFg,
+                   shared.colorMessageFg, shared.colorMessageBg});
 }

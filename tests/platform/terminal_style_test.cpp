@@ -72,8 +72,8 @@ TEST(TerminalStyle, MonochromeKeepsTheRolesApart) {
     bool bold, reverse;
     bool operator==(const Style&) const = default;
   };
-  const ColourRoles schemes[] = {{0, 7, 1, 4, 15, 1}, {7, 0, 14, 11, 15, 1}, {7, 1, 15, 14, 4, 7}};
-  for (const ColourRoles& roles : schemes) {
+  const ColourScheme schemes[] = {{0, 7, 1, 4, 15, 1}, {7, 0, 14, 11, 15, 1}, {7, 1, 15, 14, 4, 7}};
+  for (const ColourScheme& roles : schemes) {
     SCOPED_TRACE(testing::Message()
                  << roles.normalFg << " " << roles.background << " " << roles.highlightFg);
     auto styleOf = [&roles](int foreground, int background) {

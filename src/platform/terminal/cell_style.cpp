@@ -12,7 +12,7 @@ constexpr int pcBrightness[8] = {0, 1, 4, 5, 2, 3, 3, 6};
 
 int terminalColor(int pcColor) { return pcToTerminal[pcColor & 7] + (pcColor & 8); }
 
-CellStyle cellStyle(uint8_t attribute, int colorCount, bool monochrome, const ColourRoles* roles) {
+CellStyle cellStyle(uint8_t attribute, int colorCount, bool monochrome, const ColourScheme* roles) {
   const int foreground = attribute & 0x0F;
   const int background = (attribute >> 4) & 7;
   const bool bright = foreground >= 8;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/colour_roles.h"
+#include "platform/colour_scheme.h"
 
 // How a PC text attribute is shown on a terminal. Terminal colours are numbered
 // in the ANSI order (0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta,
@@ -25,4 +25,4 @@ int terminalColor(int pcColor);
 /// the colours of roles, when given, show as their role (highlight reverse, key names bold,
 /// messages bold and reverse, normal text plain), other colours by their brightness.
 CellStyle cellStyle(uint8_t attribute, int colorCount, bool monochrome,
-                    const ColourRoles* roles = nullptr);
+                    const ColourScheme* roles = nullptr);

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/colour_roles.h"
+#include "platform/colour_scheme.h"
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
 #include "platform/keys.h"
@@ -207,7 +207,7 @@ class TerminalBackend : public Backend {
   bool haveLatest_ = false;
   bool tooSmall_ = false;
   int cursorMode_ = -1;  // what curs_set was last given
-  int rolesVersion_ = -1;
+  int schemeVersion_ = -1;
   int outputFd_ = -1;
   std::string sizeBack_;  // the request that gives the window its size back, "" when none
   KeyDecoder decoder_;
@@ -302,7 +302,7 @@ TerminalBackend::~TerminalBackend() {
 }
 
 void TerminalBackend::drawCell(const Cell& cell) {
-  const CellStyle style = cellStyle(cell.attribute, colorCount_, monochrome_, &colourRoles());
+  const CellStyle style = cellStyle(cell.attribute, colorCount_, monochrome_, &colourScheme());
   if (utf8_ && wideOk_[cell.character]) {
     const char32_t c = cp437ToUnicode(cell.character);
     std::string text;
@@ -370,8 +370,8 @@ void TerminalBackend::present(const ScreenBuffer& screen) {
   haveLatest_ = true;
   if (tooSmall_) return;
   // Colours read anew may show other roles in the same cells.
-  if (rolesVersion_ != colourRolesVersion()) {
-    rolesVersion_ = colourRolesVersion();
+  if (schemeVersion_ != colourSchemeVersion()) {
+    schemeVersion_ = colourSchemeVersion();
     shownValid_ = false;
   }
   for (int row = 0; row < screenRows; ++row) {
