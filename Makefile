@@ -17,11 +17,13 @@ build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Starts the program on the bundled data: the data directory is the working
-# directory, so drive C: starts there. Only the program is built; Ctrl-C (status
-# 130) is an ordinary way to leave it.
+# directory, so drive C: starts there. Only the program is built, quietly (its
+# log is shown when the build fails), so that nothing but the program's own
+# output is left on the screen; Ctrl-C (status 130) is an ordinary way to leave it.
 run: deps $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS) --target qw40
-	cd data && $(abspath $(BUILD))/qw40 $(ARGS) || [ $$? -eq 130 ]
+	@cmake --build $(BUILD) -j $(JOBS) --target qw40 >$(BUILD)/run-build.log 2>&1 || \
+	  { cat $(BUILD)/run-build.log; exit 1; }
+	@cd data && $(abspath $(BUILD))/qw40 $(ARGS) || [ $$? -eq 130 ]
 
 # A test that hangs fails after two minutes instead of stalling the run.
 test: build

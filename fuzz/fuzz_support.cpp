@@ -51,6 +51,7 @@ constexpr FuzzTarget targets[] = {
     {"project_file", fuzzProjectFile},
     {"cover_file", fuzzCoverFile},
     {"area_units", fuzzAreaUnits},
+    {"whole_program", fuzzWholeProgram},
 };
 
 }  // namespace

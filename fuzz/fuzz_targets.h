@@ -26,6 +26,7 @@ void fuzzFieldTable(const uint8_t* data, size_t size);       // parseFieldTable
 void fuzzProjectFile(const uint8_t* data, size_t size);      // loadProject, saveProject
 void fuzzCoverFile(const uint8_t* data, size_t size);        // readCoverRecords, readSoilsFile
 void fuzzAreaUnits(const uint8_t* data, size_t size);        // convertAreaUnits
+void fuzzWholeProgram(const uint8_t* data, size_t size);     // runProgram on the bytes as keys
 
 struct FuzzTarget {
   const char* name;  // also the fuzzer's name and its corpus directory, fuzz/corpus/<name>

@@ -16,7 +16,8 @@ void fuzzKeyDecoder(const uint8_t* data, size_t size) {
   size_t keys = 0;
   auto takeAll = [&] {
     for (int key = takeKey(decoder); key != keyNone; key = takeKey(decoder)) {
-      fuzzCheck(key >= keyDel && key <= 255, "a key code outside the keyboard's");
+      fuzzCheck((key >= keyDel && key <= 255) || key == keyUnknown,
+                "a key code outside the keyboard's");
       ++keys;
     }
   };
@@ -33,6 +34,6 @@ void fuzzKeyDecoder(const uint8_t* data, size_t size) {
   fuzzCheck(decoder.pending.empty() && pendingWaitMs(decoder, now + 1000) == -1,
             "bytes still pending after a long pause");
   takeAll();
-  // A byte gives at most one key, except a given-up sequence: Esc and then its bytes.
+  // A byte gives at most one key; a given-up sequence is one key too.
   fuzzCheck(keys <= size, "more keys than bytes");
 }

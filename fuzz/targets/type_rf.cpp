@@ -1,5 +1,7 @@
 // TYPE.RF, the user's unit peak coefficients, and the unit peak read from them
 // (Tc and Ia/P from the first two bytes).
+#include <cmath>
+
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
 #include "graphic/unit_peak.h"
@@ -25,5 +27,8 @@ void fuzzTypeRf(const uint8_t* data, size_t size) {
     fuzzCheck(table.iapTable[userRainTypeIndex][k].iaRatio >
                   table.iapTable[userRainTypeIndex][k - 1].iaRatio,
               "rows not in increasing Ia/P");
-  unitPeakDischarge(table, userRainTypeIndex, tc, iaRatio);
+  fuzzCheck(table.userRainType.size() <= 5, "a long name kept whole");
+  if (rows == 0) return;
+  const float unitPeak = unitPeakDischarge(table, userRainTypeIndex, tc, iaRatio).unitPeak;
+  fuzzCheck(std::isfinite(unitPeak), "a unit peak that is no finite number");
 }

@@ -1,5 +1,7 @@
 // VOLUME.RF, the user's storage curve, and both directions of the curve read
 // from it (Qo/Qi and Vs/Vr from the first two bytes).
+#include <cmath>
+
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
 #include "shell/shared_data.h"
@@ -20,6 +22,8 @@ void fuzzVolumeRf(const uint8_t* data, size_t size) {
     return;
   }
   if (!table.hasUserType) return;
-  storageRatio(table, userStorageTypeIndex, x);
+  fuzzCheck(table.userStorageType.size() <= 5, "a long name kept whole");
+  fuzzCheck(std::isfinite(storageRatio(table, userStorageTypeIndex, x)),
+            "a volume ratio that is no finite number");
   outflowRatio(table, userStorageTypeIndex, r);
 }

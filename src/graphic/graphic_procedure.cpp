@@ -41,13 +41,10 @@ FieldCheck checkField(GraphicRun& run, int field, std::string& text, int newFiel
     showMessage(outcome.message);
     const bool confirmed = waitKeyUpper(0) == "Y";
     showMessage("2");
-    if (!confirmed) return fieldRefused("2", 1);
+    if (!confirmed) return fieldRefused("2");
     outcome = checkGraphicField(run.table, field, text, values, newField, true);
   }
-  if (outcome.refused) {
-    const bool frequency = field > rainTypeField && (field - rainTypeField) % 2 == 1;
-    return fieldRefused(outcome.message, frequency ? 0 : 1);
-  }
+  if (outcome.refused) return fieldRefused(outcome.message);
   text = values[field];
   FieldCheck check;
   check.nextField = outcome.nextField;

@@ -15,7 +15,8 @@ namespace {
 // and lists the user rainfall type beside the standard ones.
 void drawInput2Extras(const std::string& userRainType) {
   setNormalColor();
-  const std::string name = trailingBlanksDropped(userRainType);
+  // Never more than the four places of the list, whatever TYPE.RF held.
+  const std::string name = trailingBlanksDropped(userRainType.substr(0, 4));
   if (!name.empty()) consolePrintAt(8, 13, "," + name + ")");
   consolePrintAt(3, 3, shared.identData[3]);
   consolePrintAt(3, 38, shared.identData[4].substr(0, 19) + "," + shared.identData[5]);

@@ -39,6 +39,17 @@ bool strictlyIncreasing(const UnitPeakTable& table, int typeIndex) {
   return true;
 }
 
+// A row the unit peak can be worked out from: Ia/P a ratio from 0 to 1, and
+// coefficients whose polynomial in log10 Tc (-1 to 1 for Tc 0.1 to 10 h) stays
+// below 30, so that the unit peak and the peak discharge are finite singles.
+bool saneRow(const UnitPeakRow& row) {
+  constexpr float largestLogarithm = 30;
+  for (float value : {row.iaRatio, row.c0, row.c1, row.c2})
+    if (!std::isfinite(value)) return false;
+  return row.iaRatio >= 0 && row.iaRatio <= 1 &&
+         std::fabs(row.c0) + std::fabs(row.c1) + std::fabs(row.c2) <= largestLogarithm;
+}
+
 // Reads the user type from an open TYPE.RF into type 5; 0 or an error number.
 int readUserType(InputFile& file, UnitPeakTable& table) {
   std::string name;
@@ -55,12 +66,15 @@ int readUserType(InputFile& file, UnitPeakTable& table) {
       error = readNumber(file, *field);
       if (error != 0) return error;
     }
+    if (!saneRow(row)) return errTypeMismatch;
   }
   table.iapRowCount[userRainTypeIndex] = static_cast<int16_t>(n);
   // The row search needs strictly increasing Ia/P; a file that breaks it would
   // give wrong peaks silently, so it is refused like an unreadable one.
   if (!strictlyIncreasing(table, userRainTypeIndex)) return errTypeMismatch;
-  table.userRainType = name;
+  // The type field holds four characters, so a longer name can never be chosen;
+  // five of its characters keep it so without holding a name of any size.
+  table.userRainType = name.substr(0, 5);
   return 0;
 }
 

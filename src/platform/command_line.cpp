@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -34,9 +36,42 @@ const char* const helpText =
 
 namespace {
 
-bool isDirectory(const std::string& path) {
+// Outside text in a one-line message: control characters shown as "?", and a
+// long text cut with "..." so that the line stays a line.
+std::string shown(const std::string& text) {
+  constexpr size_t longest = 60;
+  std::string cut = text.size() > longest ? text.substr(0, longest) + "..." : text;
+  for (char& c : cut)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  return cut;
+}
+
+std::string quoted(const std::string& text) { return "\"" + shown(text) + "\""; }
+
+// Why path cannot be the key file, "" when it can: a regular file that can be
+// read and holds at most maxKeyFileBytes (a device or a FIFO would be read forever).
+std::string keyFileProblem(const std::string& path) {
   struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (path.empty() || ::stat(path.c_str(), &st) != 0 || ::access(path.c_str(), R_OK) != 0)
+    return "cannot read the key file " + quoted(path);
+  if (!S_ISREG(st.st_mode)) return "the key file " + quoted(path) + " is not a regular file";
+  if (st.st_size > maxKeyFileBytes)
+    return "the key file " + quoted(path) + " is larger than " +
+           std::to_string(maxKeyFileBytes / (1024 * 1024)) + " MB";
+  return "";
+}
+
+// Why directory cannot be a drive, "" when it can: it must exist and be entered.
+std::string driveProblem(const std::string& directory) {
+  struct stat st;
+  if (::stat(directory.c_str(), &st) != 0) {
+    if (errno == EACCES) return "permission denied for " + quoted(directory);
+    return "no directory " + quoted(directory);
+  }
+  if (!S_ISDIR(st.st_mode)) return "no directory " + quoted(directory);
+  if (::access(directory.c_str(), X_OK | R_OK) != 0)
+    return "cannot enter the directory " + quoted(directory) + " (permission denied)";
+  return "";
 }
 
 std::vector<std::string> splitOnBlanks(const std::string& text) {
@@ -84,10 +119,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
       line.help = true;
     } else if (option == "--keys") {
       if (!takeValue()) return false;
-      if (value.empty() || ::access(value.c_str(), R_OK) != 0 || isDirectory(value)) {
-        error = "cannot read the key file \"" + value + "\"";
-        return false;
-      }
+      error = keyFileProblem(value);
+      if (!error.empty()) return false;
       line.keysFile = value;
       line.headless = true;
     } else if (option == "--screens") {
@@ -102,12 +135,12 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
       if (!takeValue()) return false;
       if (value.size() < 3 || !std::isalpha(static_cast<unsigned char>(value[0])) ||
           value[1] != '=') {
-        error = "--drive needs LETTER=DIRECTORY, not \"" + value + "\"";
+        error = "--drive needs LETTER=DIRECTORY, not " + quoted(value);
         return false;
       }
       const std::string directory = value.substr(2);
-      if (!isDirectory(directory)) {
-        error = "--drive " + value.substr(0, 1) + ": no directory \"" + directory + "\"";
+      if (const std::string problem = driveProblem(directory); !problem.empty()) {
+        error = "--drive " + value.substr(0, 1) + ": " + problem;
         return false;
       }
       // An absolute path keeps the drive where it is should the working directory change.
@@ -123,7 +156,7 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
         return false;
       }
     } else {
-      error = "unknown option " + arg;
+      error = "unknown option " + shown(arg);
       return false;
     }
   }
@@ -133,6 +166,11 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
   }
   if (!names.empty()) line.tail = names[0];
   return true;
+}
+
+int usageError(const std::string& problem) {
+  std::fprintf(stderr, "qw40: %s (%s)\n", problem.c_str(), usageLine);
+  return 2;
 }
 
 void applyCommandLine(const CommandLine& line) {

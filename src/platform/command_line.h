@@ -8,6 +8,9 @@
 //   qw40 [--headless] [--keys FILE] [--screens FILE] [--drive X=DIR]... [--printer CMD] [CONFIG]
 // Options also take their value as --option=VALUE; "--" ends the options.
 
+/// Largest key file a headless run reads (a million keys in braces fit).
+constexpr long maxKeyFileBytes = 32L * 1024 * 1024;
+
 struct CommandLine {
   bool headless = false;  // also set by --keys and --screens
   bool help = false;
@@ -31,3 +34,6 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
 
 /// Applies the drives, the print command and the command-line tail to the platform services.
 void applyCommandLine(const CommandLine& line);
+
+/// Prints "qw40: problem (usage line)" on stderr; returns the status of a bad command line, 2.
+int usageError(const std::string& problem);

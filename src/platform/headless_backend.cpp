@@ -23,8 +23,13 @@ void HeadlessBackend::present(const ScreenBuffer&) { ++presents_; }
 
 int HeadlessBackend::readKey(int) {
   if (next_ >= keys_.size()) throw ScriptEnded{};
-  snapshots_.push_back(consoleBuffer());
-  return keys_[next_++];
+  const int key = keys_[next_++];
+  if (observer_) {
+    observer_(consoleBuffer(), key);
+  } else {
+    snapshots_.push_back(consoleBuffer());
+  }
+  return key;
 }
 
 void HeadlessBackend::discardTypeahead() {}
@@ -32,7 +37,8 @@ void HeadlessBackend::discardTypeahead() {}
 int HeadlessBackend::shiftState() { return shiftBits_; }
 
 void HeadlessBackend::tone(int hz, double ticks) {
-  tones_.push_back({hz, ticks});
+  ++toneCount_;
+  if (!observer_) tones_.push_back({hz, ticks});
   if (ticks > 0) elapsed_ += ticks / ticksPerSecond;
 }
 

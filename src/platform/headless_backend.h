@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/backend.h"
@@ -23,8 +24,9 @@ class HeadlessBackend : public Backend {
 
   /// Counts the call; nothing is shown.
   void present(const ScreenBuffer& screen) override;
-  /// Snapshots consoleBuffer() and returns the next key at once, whatever timeoutMs;
-  /// throws ScriptEnded (without a snapshot) when the script has no key left.
+  /// Snapshots consoleBuffer() (or shows it to the key observer) and returns the next key at
+  /// once, whatever timeoutMs; throws ScriptEnded (without a snapshot) when the script has no
+  /// key left.
   int readKey(int timeoutMs) override;
   /// No-op: a script's keys are never typed ahead.
   void discardTypeahead() override;
@@ -36,6 +38,11 @@ class HeadlessBackend : public Backend {
   /// Moves the fake clock on by one timer tick (1/18.2 s).
   void idle() override;
 
+  /// Hands the screen at each key read, with that key, to observer instead of keeping it
+  /// in snapshots(), and keeps no tones: a long session then needs no memory per key.
+  void setKeyObserver(std::function<void(const ScreenBuffer& screen, int key)> observer) {
+    observer_ = std::move(observer);
+  }
   /// Sets what shiftState() returns (shiftNumLock | shiftCapsLock), 0 at the start.
   void setShiftState(int bits) { shiftBits_ = bits; }
   /// Screens as they stood at each key read; snapshots()[i] preceded key i + 1.
@@ -43,7 +50,9 @@ class HeadlessBackend : public Backend {
   /// Number of keys handed out so far.
   int keysRead() const { return static_cast<int>(next_); }
   const std::vector<int>& keys() const { return keys_; }
+  /// The tones asked for (none kept in a session with a key observer).
   const std::vector<ToneRecord>& tones() const { return tones_; }
+  long toneCount() const { return toneCount_; }
   int presentCount() const { return presents_; }
   /// Fake time elapsed since headlessStartTime, in seconds.
   double elapsedSeconds() const { return elapsed_; }
@@ -52,7 +61,9 @@ class HeadlessBackend : public Backend {
   std::vector<int> keys_;
   size_t next_ = 0;
   std::vector<ScreenBuffer> snapshots_;
+  std::function<void(const ScreenBuffer&, int)> observer_;
   std::vector<ToneRecord> tones_;
+  long toneCount_ = 0;
   int shiftBits_ = 0;
   int presents_ = 0;
   double elapsed_ = 0;

@@ -23,7 +23,7 @@ struct SessionGuard {
 }  // namespace
 
 HeadlessOutcome runHeadlessSession(std::vector<int> keys, void (*body)(), int shiftState,
-                                   bool capturePrinter) {
+                                   bool capturePrinter, KeyObserver observer) {
   HeadlessOutcome outcome;
   auto owned = std::make_unique<HeadlessBackend>(std::move(keys));
   HeadlessBackend& session = *owned;
@@ -32,6 +32,8 @@ HeadlessOutcome runHeadlessSession(std::vector<int> keys, void (*body)(), int sh
     SessionGuard guard{capturePrinter};
     setBackend(std::move(owned));
     session.setShiftState(shiftState);
+    const bool observed = observer != nullptr;
+    if (observed) session.setKeyObserver(std::move(observer));
     consoleBuffer() = ScreenBuffer{};
     if (capturePrinter) setPrinterCapture(&printed);
     try {
@@ -42,9 +44,11 @@ HeadlessOutcome runHeadlessSession(std::vector<int> keys, void (*body)(), int sh
       outcome.programEnded = true;
       outcome.exitStatus = exit.status;
     }
-    outcome.snapshots = session.snapshots();
-    outcome.keysRead.assign(session.keys().begin(), session.keys().begin() + session.keysRead());
-    outcome.toneCount = static_cast<int>(session.tones().size());
+    if (!observed) {
+      outcome.snapshots = session.snapshots();
+      outcome.keysRead.assign(session.keys().begin(), session.keys().begin() + session.keysRead());
+    }
+    outcome.toneCount = static_cast<int>(session.toneCount());
     outcome.elapsedSeconds = session.elapsedSeconds();
     outcome.lastScreen = consoleBuffer();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@
 
 /// What a headless run showed and how it ended.
 struct HeadlessOutcome {
-  /// The console at each key read; snapshots[i] is the screen before keysRead[i].
+  /// The console at each key read; snapshots[i] is the screen before keysRead[i] (without
+  /// an observer).
   std::vector<ScreenBuffer> snapshots;
   std::vector<int> keysRead;
   /// The console as the body left it.
@@ -27,9 +29,13 @@ struct HeadlessOutcome {
   int exitStatus = 0;
 };
 
+/// Called at each key read with the screen as it stood and the key.
+using KeyObserver = std::function<void(const ScreenBuffer& screen, int key)>;
+
 /// Installs a HeadlessBackend with keys (shiftState as its Num/Caps bits), resets the console,
 /// captures the printer when capturePrinter, runs body and catches ScriptEnded and ProgramExit.
-/// Afterwards the default backend is back and capturing has stopped, also when body throws
-/// anything else (which passes through).
+/// With an observer the screens go to it as the keys are read, and snapshots and keysRead stay
+/// empty. Afterwards the default backend is back and capturing has stopped, also when body
+/// throws anything else (which passes through; the console still holds the last screen).
 HeadlessOutcome runHeadlessSession(std::vector<int> keys, void (*body)(), int shiftState,
-                                   bool capturePrinter);
+                                   bool capturePrinter, KeyObserver observer = nullptr);

@@ -98,12 +98,18 @@ void startOrEmit(KeyDecoder& decoder, int byte, long nowMs) {
   push(decoder, plainByteKey(decoder, byte));
 }
 
-// An unfinished escape sequence given up: Esc, then its bytes as typed keys.
+// An unfinished escape sequence given up: a lone Esc is the Esc key, anything
+// more (Alt+[, Alt+O, a sequence cut short) one unknown key.
 void settleEscape(KeyDecoder& decoder) {
-  const std::string rest = decoder.pending.substr(1);
+  const bool lone = decoder.pending.size() == 1;
   decoder.pending.clear();
-  push(decoder, keyEsc);
-  for (char c : rest) push(decoder, plainByteKey(decoder, static_cast<unsigned char>(c)));
+  push(decoder, lone ? keyEsc : keyUnknown);
+}
+
+// Esc followed by the lead byte of a UTF-8 character (Alt+é): complete once the
+// character's bytes are in.
+bool altCharacterComplete(const std::string& pending) {
+  return static_cast<int>(pending.size()) - 1 >= utf8Length(static_cast<unsigned char>(pending[1]));
 }
 
 void feedEscape(KeyDecoder& decoder, int byte, long nowMs) {
@@ -114,10 +120,33 @@ void feedEscape(KeyDecoder& decoder, int byte, long nowMs) {
       push(decoder, byte == '0' ? keyF10 : functionKey(byte - '0'));
     } else if (byte == '[' || byte == 'O') {
       p += static_cast<char>(byte);
-    } else {
+    } else if (byte == keyEsc) {  // Esc typed twice
+      push(decoder, keyEsc);
+      decoder.pendingSinceMs = nowMs;
+    } else if (byte == 3) {  // Ctrl-C always ends the program: the Esc was a lone one
       p.clear();
       push(decoder, keyEsc);
+      push(decoder, 3);
+    } else if (decoder.utf8 && utf8Length(byte) > 0) {
+      p += static_cast<char>(byte);
+    } else {
+      // Alt with any other key: one key of no use here, and no Esc.
+      p.clear();
+      push(decoder, keyUnknown);
+    }
+    return;
+  }
+  if (utf8Length(static_cast<unsigned char>(p[1])) > 0) {
+    if ((byte & 0xC0) != 0x80) {  // the character broke off: Alt and what came, then this
+      p.clear();
+      push(decoder, keyUnknown);
       startOrEmit(decoder, byte, nowMs);
+      return;
+    }
+    p += static_cast<char>(byte);
+    if (altCharacterComplete(p)) {
+      p.clear();
+      push(decoder, keyUnknown);
     }
     return;
   }

@@ -85,7 +85,14 @@ bool parseKeyScript(std::string_view script, std::vector<int>& keys, std::string
     int code = 0;
     for (const NamedKey& k : namedKeys)
       if (sameName(name, k.name)) code = k.code;
-    if (code == 0) return fail("unknown key name {" + std::string(name) + "}");
+    if (code == 0) {
+      // The name is outside text: cut, and control characters kept off the line.
+      constexpr size_t longest = 20;
+      std::string shown(name.substr(0, longest));
+      for (char& ch : shown)
+        if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
+      return fail("unknown key name {" + shown + (name.size() > longest ? "...}" : "}"));
+    }
     keys.push_back(code);
     column += static_cast<int>(close - i + 1);
     i = close + 1;

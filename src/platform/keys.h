@@ -28,6 +28,9 @@ constexpr int keyDown = -80;
 constexpr int keyPgDn = -81;
 constexpr int keyIns = -82;
 constexpr int keyDel = -83;
+/// An Esc-prefixed key that is none of the above (Alt+letter and the like): one key that
+/// every screen refuses, never an Esc.
+constexpr int keyUnknown = -255;
 
 // Shift-state bits as the PC keyboard reports them.
 constexpr int shiftNumLock = 1 << 5;

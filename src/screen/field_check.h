@@ -14,7 +14,6 @@ struct FieldCheck {
   std::string message;   // accepted: usually ""; warning: shown, value kept; refused: the reason
   int nextField = 0;     // accepted or warning: the field the cursor goes to instead; 0 none
   int pauseSeconds = 0;  // a warning shown this long before the keys go on
-  int position = 0;      // refused: the cursor's position in the field; 0 keeps its column
 };
 
 /// The value is kept; nothing to show.
@@ -23,10 +22,7 @@ inline FieldCheck fieldAccepted() { return {}; }
 inline FieldCheck fieldWarning(std::string message) {
   return {FieldCheck::warning, std::move(message)};
 }
-/// The value is refused with message; the cursor stays in the field, at position (0: in its
-/// column).
-inline FieldCheck fieldRefused(std::string message, int position = 0) {
-  FieldCheck check{FieldCheck::refused, std::move(message)};
-  check.position = position;
-  return check;
+/// The value is refused with message; the cursor stays in the field.
+inline FieldCheck fieldRefused(std::string message) {
+  return {FieldCheck::refused, std::move(message)};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/blank_trim.h"
 #include "platform/console.h"
@@ -57,6 +58,13 @@ int parkFieldOfScreen(const FieldTable& table, int field) {
 
 bool forwardKey(int key) {
   return key == keyEnter || key == keyTab || key == keyRight || key == keyDown;
+}
+
+// The cursor stands on the text or just after it, and never past the field.
+int placeInField(const FieldTable& table, int field, const std::string& text, int position) {
+  const int length = std::max(rowOf(table, field).length, 0);
+  const int afterText = std::min(static_cast<int>(text.size()), length) + 1;
+  return std::clamp(position, 1, afterText);
 }
 
 bool isDigit(int key) { return key >= '0' && key <= '9'; }
@@ -280,9 +288,15 @@ void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newFiel
   showMessage("2");
   if (to != from && form.buffer != form.values[from]) {
     form.buffer = trimmedBlanks(form.buffer);
+    const int askedPosition = toPosition;
     if (hooks.fieldHandler != nullptr) hooks.fieldHandler(form, from, form.buffer, to, toPosition);
     if (!validField(table, to)) to = from;
-    if (to == from) showFieldText(table, form.buffer, from);
+    if (to == from) {
+      // A refused entry keeps the column the key moved to, so that the text
+      // can be typed again from there.
+      toPosition = askedPosition;
+      showFieldText(table, form.buffer, from);
+    }
   }
   if (to != from) {
     if (!fromPark) {
@@ -299,7 +313,7 @@ void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newFiel
   const std::string& leftText =
       to == from ? form.buffer : (fromPark ? std::string() : form.values[from]);
   drawPlainCell(table, leftText, from, fromPosition);
-  toPosition = std::clamp(toPosition, 1, rowOf(table, to).length + 1);
+  toPosition = placeInField(table, to, form.buffer, toPosition);
   if (!keepInsert) form.insertMode = false;
   drawFieldCursor(table, form.buffer, to, toPosition, form.insertMode);
   if (to != from && isParkField(table, to)) showParkMessage(form, hooks, to);
@@ -312,12 +326,15 @@ void enterField(FieldForm& form, const FieldEditorHooks& hooks) {
   if (!validField(form.table, form.field)) form.field = 1;
   form.buffer = form.values[form.field];
   form.insertMode = false;
-  form.position = std::clamp(form.position, 1, rowOf(form.table, form.field).length + 1);
+  form.position = placeInField(form.table, form.field, form.buffer, form.position);
   redrawCurrent(form);
   if (hooks.helpTopic != nullptr) form.helpPage = hooks.helpTopic(form, form.field);
 }
 
 void editFieldKey(FieldForm& form, const FieldEditorHooks& hooks, int key) {
+  // A cursor off its text would edit outside the buffer: end the form instead.
+  if (!form.introPage && !cursorInPlace(form))
+    throw std::logic_error("the field cursor left its field");
   if (key == keyEsc) {
     shared.message = "2";
     if (hooks.escape != nullptr) {
@@ -442,6 +459,11 @@ void editFieldKey(FieldForm& form, const FieldEditorHooks& hooks, int key) {
   } else {
     beep();
   }
+}
+
+bool cursorInPlace(const FieldForm& form) {
+  return validField(form.table, form.field) &&
+         form.position == placeInField(form.table, form.field, form.buffer, form.position);
 }
 
 void runFieldEditor(FieldForm& form, const FieldEditorHooks& hooks) {

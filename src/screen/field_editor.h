@@ -80,8 +80,10 @@ void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newFiel
                      bool keepInsert = false);
 /// Puts the cursor into the form's current field: buffer from its value, drawn with the cursor.
 void enterField(FieldForm& form, const FieldEditorHooks& hooks);
-/// Handles one key of the key loop.
+/// Handles one key of the key loop; throws std::logic_error when the cursor has left its place.
 void editFieldKey(FieldForm& form, const FieldEditorHooks& hooks, int key);
+/// Whether the form's cursor stands on its field and at most one place past its text.
+bool cursorInPlace(const FieldForm& form);
 /// Enters the current field and runs the key loop until a hook sets done.
 void runFieldEditor(FieldForm& form, const FieldEditorHooks& hooks);
 

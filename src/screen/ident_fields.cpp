@@ -23,17 +23,20 @@ int partValue(const std::string& text, std::size_t first, std::size_t count) {
   return static_cast<int>(leadingNumber(std::string_view(text).substr(first - 1, count)));
 }
 
-// Checks a date MM-DD-YY; on a bad part shows why and moves the cursor back to it.
-void acceptDate(const std::string& text, int& newField, int& newPosition) {
-  const int yearPart = text.size() >= 2 ? partValue(text, text.size() - 1, 2) : 0;
-  const int year = yearPart + 1900;
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Checks a date MM-DD-YY; on a bad part shows why and keeps the cursor in the
+// field. Two-digit years 85..99 are 1985..1999, 00..84 are 2000..2084.
+void acceptDate(const std::string& text, int& newField) {
+  const bool yearTyped = text.size() == 8 && isDigit(text[6]) && isDigit(text[7]);
+  const int yearPart = yearTyped ? partValue(text, 7, 2) : 0;
+  const int year = yearPart + (yearPart >= 85 ? 1900 : 2000);
   shared.daysInMonth[2] = (year % 4 == 0 || year % 400 == 0) ? 29 : 28;
 
   const int month = partValue(text, 1, 2);
   if (month < 1 || month > 12) {
     showMessage(" Month value out of range 1 to 12+" + shared.entryIgnored);
     newField = dateField;
-    newPosition = 1;
     return;
   }
   const int day = partValue(text, 4, 2);
@@ -42,13 +45,11 @@ void acceptDate(const std::string& text, int& newField, int& newPosition) {
     showMessage(" Day value out of range 1 to  " + numberText(shared.daysInMonth[month]) +
                 shared.entryIgnored);
     newField = dateField;
-    newPosition = 4;
     return;
   }
-  if (yearPart < 85) {
-    showMessage(" Year value out of range 85 to 99" + shared.entryIgnored);
+  if (!yearTyped) {
+    showMessage(" Year value out of range 00 to 99" + shared.entryIgnored);
     newField = dateField;
-    newPosition = 7;
     return;
   }
   shared.identData[dateField] = text;
@@ -139,10 +140,10 @@ void lookUpCountyRainfall() {
   showMessage("1No rainfall/freq values found for this county/state combination ");
 }
 
-void acceptIdentField(const std::string& text, int field, int& newField, int& newPosition) {
+void acceptIdentField(const std::string& text, int field, int& newField, int&) {
   switch (field) {
     case dateField:
-      acceptDate(text, newField, newPosition);
+      acceptDate(text, newField);
       return;
     case countyField:
       shared.identData[countyField] = text;

@@ -7,10 +7,11 @@
 // a changed County or State starts.
 
 /// Stores text (trimmed) of identification field 1..6 in `identData`. A date
-/// (MM-DD-YY, years 85..99) that is out of range is refused with its message:
-/// `identData` [2] keeps its value and newField, newPosition are set to field 2 at
-/// position 1 (month), 4 (day) or 7 (year). A changed County or State looks the
-/// county up in the county rainfall file (lookUpCountyRainfall).
+/// (MM-DD-YY; 85..99 are 1985..1999, 00..84 are 2000..2084) with a bad part is
+/// refused with its message: `identData` [2] keeps its value and newField is set to
+/// field 2 (the editor keeps the cursor's column). A changed County or State looks the
+/// county up in the county rainfall file (lookUpCountyRainfall). newPosition is left
+/// as the editor set it.
 void acceptIdentField(const std::string& text, int field, int& newField, int& newPosition);
 
 /// Looks `identData` [4] (upper-cased) up in "COUNTY." + State, else "COUNTY.RF", on the

@@ -73,7 +73,6 @@ void fieldHandler(ProcedureForm& form, int field, std::string& text, int& newFie
   if (check.verdict == FieldCheck::refused) {
     showMessage(check.message);
     newField = field;
-    newPosition = check.position > 0 ? check.position : form.editor.position;
     return;
   }
   redrawOtherFields(form, field);

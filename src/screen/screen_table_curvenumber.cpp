@@ -151,8 +151,8 @@ constexpr ScreenEntry entries[] = {
      "0702DATE      8 characters, MM-DD-YY; - or / separate the parts.  The month|"},
     {106,
      "0812must be 1 to 12, the day valid for the month (29 February only in|"
-     "0912leap years), the year 85 to 99.  A wrong part is refused and the|"
-     "1012cursor returns to it.|"
+     "0912leap years), the year 00 to 99: 85-99 are 1985-1999, 00-84 are|"
+     "10122000-2084.  A wrong date is refused; the cursor stays in the field.|"
      "1102PROJECT   Up to 30 characters naming the project.|"},
     {107,
      "1202COUNTY    Up to 20 characters, spelled as in the county rainfall file.|"

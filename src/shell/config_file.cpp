@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/colour_scheme.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "platform/errors.h"
@@ -24,6 +25,21 @@ std::string trimmed(std::string_view text) {
 }
 
 int16_t roundedValue(std::string_view text) { return toInt16(leadingNumber(text)); }
+
+// At most width characters of text: a longer one keeps its end behind "...",
+// where a file name or a directory says most.
+std::string endOf(const std::string& text, std::size_t width) {
+  if (text.size() <= width) return text;
+  return "..." + text.substr(text.size() - (width - 3));
+}
+
+// The directory a DOS name is looked for in, "" when it cannot be named.
+std::string searchedDirectory(const std::string& fileName) {
+  std::string path;
+  if (resolveDosName(fileName, path) != errNone) return "";
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
 
 // Six colour numbers separated by blanks; a missing number counts as 0.
 void readColours(std::string value) {
@@ -87,23 +103,40 @@ ConfigurationError readConfiguration() {
     }
   }
   closeInput(file);
+  // A monochrome terminal shows the roles of these colours.
+  setColourScheme({shared.colorNormalFg, shared.colorBg, shared.colorHighlightFg, shared.colorKeyFg,
+                   shared.colorMessageFg, shared.colorMessageBg});
   return {};
 }
 
 void showConfigurationError(const ConfigurationError& error) {
+  // The colours are not known yet (or not to be trusted), so errors are shown
+  // in light grey on black. Every line stays on its row, however long the name.
   consoleColor(7, 0);
   consoleClear();
   if (error.kind == ConfigurationError::badRecord) {
     consoleLocate(12, 1);
-    consolePrint(" Invalid configuration record - " + error.record);
+    consolePrint((" Invalid configuration record - " + error.record).substr(0, screenColumns));
     consolePresent();
     beep();
     return;
   }
+  constexpr int column = 18;
+  constexpr std::size_t width = screenColumns - column + 1;
   const char* word = error.kind == ConfigurationError::missing ? "missing" : "invalid";
-  consoleLocate(12, 18);
-  consolePrint(error.fileName + " Configuration file " + word + ", see README.1st for");
-  consoleLocate(13, 18);
+  const std::string rest = std::string(" Configuration file ") + word + ", see README.1st for";
+  consoleLocate(12, column);
+  consolePrint(endOf(error.fileName, width - rest.size()) + rest);
+  consoleLocate(13, column);
   consolePrint("information on selecting QW40 configuration options.");
+  // Where the two are: the README among the bundled data, the file where it was looked for.
+  const std::string readme = "README.1st: " + defaultDataDirectory() + "/README.1st";
+  consoleLocate(15, column);
+  consolePrint(endOf(readme, width));
+  const std::string directory = searchedDirectory(error.fileName);
+  if (!directory.empty()) {
+    consoleLocate(16, column);
+    consolePrint(endOf("Looked for in: " + directory, width));
+  }
   consolePresent();
 }

@@ -9,6 +9,7 @@
 #include "screen/painter.h"
 #include "screen/procedure_form.h"
 #include "shell/config_file.h"
+#include "shell/internal_failure.h"
 #include "shell/main_menu.h"
 #include "shell/method_assistant.h"
 #include "shell/shared_data.h"
@@ -106,7 +107,9 @@ void menuEntryPoint() {
     return;
   }
   shared.returnLabel = "Menu";
-  actOn(runMainMenu());
+  // A procedure that fails is over; what it stored in the shared data stays and
+  // the menu shows the notice.
+  runReportingFailure([] { actOn(runMainMenu()); });
 }
 
 void runProgram() {

@@ -59,14 +59,11 @@ void initializeSharedData() {
   for (int slot = 1; slot <= 11; ++slot)
     for (int group = 1; group <= 4; ++group) shared.urbanLandUse[slot][group][1] = "**";
 
-  // The Date field starts with today only for years 85..99 of the clock; the
-  // date check reads two-digit years of that century.
+  // The Date field starts with today; the date check reads every two-digit year.
   const ClockTime today = backend().now();
-  if (today.year % 100 > 84) {
-    char date[16];
-    std::snprintf(date, sizeof date, "%02d-%02d-%02d", today.month, today.day, today.year % 100);
-    shared.identData[2] = date;
-  }
+  char date[16];
+  std::snprintf(date, sizeof date, "%02d-%02d-%02d", today.month, today.day, today.year % 100);
+  shared.identData[2] = date;
 
   constexpr int16_t monthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   for (int month = 1; month <= 12; ++month) shared.daysInMonth[month] = monthDays[month - 1];

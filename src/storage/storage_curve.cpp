@@ -7,6 +7,7 @@
 
 #include "platform/dos_files.h"
 #include "platform/device_search.h"
+#include "platform/errors.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -42,7 +43,17 @@ int readUserCurve(InputFile& file, StorageCoefficients& table) {
     error = readNumber(file, *c);
     if (error != 0) return error;
   }
-  table.userStorageType = name;
+  // Volume ratios for outflow ratios 0 to 1 stay finite singles.
+  constexpr float largestSum = 1e30f;
+  float sum = 0;
+  for (float c : {curve.c0, curve.c1, curve.c2, curve.c3}) {
+    if (!std::isfinite(c)) return errTypeMismatch;
+    sum += std::fabs(c);
+  }
+  if (!(sum <= largestSum)) return errTypeMismatch;
+  // Only a name of up to four characters can be chosen; five characters of a
+  // longer one keep it so without holding a name of any size.
+  table.userStorageType = name.substr(0, 5);
   table.hasUserType = true;
   return 0;
 }

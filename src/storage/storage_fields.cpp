@@ -9,8 +9,6 @@ namespace {
 
 constexpr float acresPerSqMi = 640;
 
-FieldCheck refusedAtStart(std::string message) { return fieldRefused(std::move(message), 1); }
-
 void clearCurveNumberMarks() {
   setStorageMark(storageAreaMark, ' ');
   setStorageMark(storageCNMark, ' ');
@@ -41,8 +39,8 @@ FieldCheck checkArea(int field, const std::string& text, std::vector<std::string
   const bool inAcres = field == storageAcresField;
   const float number = leadingNumber(text);
   if (!text.empty() && (number < 0.001f || number > 9999))
-    return refusedAtStart(inAcres ? " drainage area invalid, < .001 or > 9999 acres - ignored"
-                                  : " drainage area invalid, < .001 or > 9999 Sq Mi - ignored");
+    return fieldRefused(inAcres ? " drainage area invalid, < .001 or > 9999 acres - ignored"
+                                : " drainage area invalid, < .001 or > 9999 Sq Mi - ignored");
   shared.storageArea = inAcres ? number : number * acresPerSqMi;
   shared.storageAreaUnits = static_cast<int16_t>(text.empty() ? 0 : (inAcres ? 1 : 2));
   texts[field] = text;
@@ -64,7 +62,7 @@ FieldCheck checkType(const StorageCoefficients& table, std::string& text,
   if (!typed.empty()) {
     const int index = storageTypeIndexOf(table, typed);
     if (index == 0)
-      return refusedAtStart(" Rainfall type is not one available" + shared.entryIgnored);
+      return fieldRefused(" Rainfall type is not one available" + shared.entryIgnored);
     shared.storageTypeIndex = static_cast<int16_t>(index);
   }
   shared.storageTypeName = typed;
@@ -87,7 +85,7 @@ FieldCheck checkFrequency(const std::string& text, std::vector<std::string>& tex
 FieldCheck checkRain(const std::string& text, std::vector<std::string>& texts) {
   const float inches = leadingNumber(text);
   if (!text.empty() && (!(inches > 0) || inches > 26))
-    return refusedAtStart(" 24-Hour Rainfall is outside 0 to 26 inch range" + shared.entryIgnored);
+    return fieldRefused(" 24-Hour Rainfall is outside 0 to 26 inch range" + shared.entryIgnored);
   if (text.empty()) {
     shared.storageRain24 = 0;
     shared.storageRunoff = 0;
@@ -105,7 +103,7 @@ FieldCheck checkRain(const std::string& text, std::vector<std::string>& texts) {
 FieldCheck checkRunoff(const std::string& text, std::vector<std::string>& texts) {
   const float inches = leadingNumber(text);
   if (inches > 25.76f)
-    return refusedAtStart(" Runoff Volume must be greater than 0 and less than 25.76 - ignored ");
+    return fieldRefused(" Runoff Volume must be greater than 0 and less than 25.76 - ignored ");
   shared.storageRunoff = text.empty() ? 0 : inches;
   shared.storageRunoffMode = static_cast<int16_t>(text.empty() ? 0 : 2);
   shared.storageRain24 = 0;
@@ -120,7 +118,7 @@ FieldCheck checkRunoff(const std::string& text, std::vector<std::string>& texts)
 FieldCheck checkCurveNumber(const std::string& text, std::vector<std::string>& texts) {
   const float number = leadingNumber(text);
   if (!text.empty() && (number < 40 || number > 98))
-    return refusedAtStart(" Runoff Curve Number not in Range 40 to 98 ");
+    return fieldRefused(" Runoff Curve Number not in Range 40 to 98 ");
   if (text.empty()) {
     shared.storageCN = 0;
     shared.storageRunoff = 0;
@@ -139,8 +137,8 @@ FieldCheck checkCurveNumber(const std::string& text, std::vector<std::string>& t
 FieldCheck checkInflow(const std::string& text, std::vector<std::string>& texts) {
   const float cfs = leadingNumber(text);
   if (!text.empty() && (!(cfs > 0) || cfs > 9999))
-    return refusedAtStart(" Peak Inflow must be positive and less than 10000 cfs" +
-                          shared.entryIgnored);
+    return fieldRefused(" Peak Inflow must be positive and less than 10000 cfs" +
+                        shared.entryIgnored);
   shared.storagePeakInflow = text.empty() ? 0 : cfs;
   texts[storageInflowField] = text;
   if (!text.empty()) {
@@ -155,7 +153,7 @@ FieldCheck checkInflow(const std::string& text, std::vector<std::string>& texts)
 FieldCheck checkOutflow(const std::string& text, std::vector<std::string>& texts) {
   const float cfs = leadingNumber(text);
   if (cfs > shared.storagePeakInflow)
-    return refusedAtStart(" Peak Outflow greater than PEAK INFLOW" + shared.entryIgnored);
+    return fieldRefused(" Peak Outflow greater than PEAK INFLOW" + shared.entryIgnored);
   shared.storagePeakOutflow = text.empty() ? 0 : cfs;
   shared.storageRoutingMode = static_cast<int16_t>(text.empty() ? 0 : 1);
   texts[storageOutflowField] = text;
@@ -177,7 +175,7 @@ std::string volumeAboveRunoff(const char* enteredRunoffText) {
 FieldCheck checkInches(const std::string& text, std::vector<std::string>& texts) {
   const float inches = leadingNumber(text);
   if (inches > shared.storageRunoff)
-    return refusedAtStart(volumeAboveRunoff(" DBS Volume > than entered Runoff Volume - ignored "));
+    return fieldRefused(volumeAboveRunoff(" DBS Volume > than entered Runoff Volume - ignored "));
   shared.storageVolumeInches = text.empty() ? 0 : inches;
   shared.storageRoutingMode = static_cast<int16_t>(text.empty() ? 0 : 2);
   shared.storageVolumeAcreFeet = shared.storageVolumeInches * shared.storageArea / 12;
@@ -192,14 +190,14 @@ FieldCheck checkAcreFeet(std::string& text, std::vector<std::string>& texts) {
   if (!text.empty() && shared.storageArea == 0) {
     text.clear();
     texts[storageAcreFeetField].clear();
-    return refusedAtStart(" Enter a Drainage Area prior to filling this field ");
+    return fieldRefused(" Enter a Drainage Area prior to filling this field ");
   }
   const float acreFeet = leadingNumber(text);
   const float inches = text.empty() ? 0 : acreFeet * 12 / shared.storageArea;
   if (inches > shared.storageRunoff) {
     dropGivenVolume();
     texts[storageInchesField].clear();
-    return refusedAtStart(
+    return fieldRefused(
         volumeAboveRunoff(" DBS Volume (acft) greater than entered Runoff Volume - ignored "));
   }
   shared.storageVolumeInches = inches;

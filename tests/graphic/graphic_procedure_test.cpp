@@ -89,9 +89,10 @@ TEST(GraphicProcedure, RefusedEntriesKeepTheCursorAndTheStoredValue) {
       {toArea + "{Tab}{Tab}{Tab}{Tab}1{Tab}",
        " Pond and Swamp Area out of range  0 to  0 acres - ignored", 20, 21},
       {"{PgDn}{PgDn}IV{Tab}", " Rainfall type IV is not available - entry ignored", 7, 15},
-      // The frequency keeps the cursor's column.
+      // Column 1, where Tab sent the cursor, as for every refusal: typing
+      // again replaces the refused digits instead of piling onto them.
       {"{PgDn}{PgDn}{Tab}101{Tab}", " Frequency is outside 1 to 100 year range - entry ignored", 10,
-       40},
+       37},
       {"{PgDn}{PgDn}{Tab}{Tab}26.5{Tab}",
        " 24-Hour Rainfall exceeds maximum of 26 inches - entry ignored", 10, 49},
   };
@@ -342,6 +343,14 @@ TEST(GraphicProcedure, SecondScreenRepeatsTheIdentificationAndListsTheUserType) 
   EXPECT_EQ(screenTextAt(screen, 7, 15, 4), "X1\xFA\xFA");
   EXPECT_EQ(shared.rainTypeName, "X1");
   EXPECT_EQ(shared.rainTypeIndex, 5);
+}
+
+TEST(GraphicProcedure, ALongUserTypeNameStaysInItsPlaceOfTheList) {
+  GraphicSession session;
+  session.drive.write("TYPE.RF", std::string(1 << 20, 'N') + ",1\r\n0.1,2.5,-0.6,-0.1\r\n");
+  const HeadlessRun run = runHeadless("{PgDn}{PgDn}", graphic);
+  EXPECT_EQ(screenTextAt(run.lastScreen, 8, 1, 19), "(I,IA,II,III,NNNN) ");
+  EXPECT_EQ(screenTextAt(run.lastScreen, 9, 1, 4), "    ");
 }
 
 TEST(GraphicProcedure, ComputeFromTheFirstScreenGoesBackToTheStorms) {

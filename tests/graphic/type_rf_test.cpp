@@ -72,14 +72,18 @@ TEST_F(TypeRfFile, FirstDeviceInTheListWins) {
   EXPECT_EQ(table.userRainType, "LATE");
 }
 
-// The field holds four characters, so a longer name loads but is never chosen.
+// The field holds four characters, so a longer name loads but is never chosen;
+// what is kept of it is short, however long it was.
 TEST_F(TypeRfFile, NameLongerThanFourCharactersLoadsButCannotBeChosen) {
-  drives[0].write("TYPE.RF", "\"LONGTYPE\",1\n0.3,2,0,0\n");
-  EXPECT_EQ(loadUnitPeakTable(table), 0);
-  EXPECT_EQ(shared.message, "");
-  EXPECT_EQ(table.userRainType, "LONGTYPE");
-  EXPECT_EQ(table.iapRowCount[userRainTypeIndex], 1);
-  EXPECT_EQ(findRainType(table, "LONG"), 0);
+  for (const std::string& name : {std::string("LONGTYPE"), std::string(1 << 20, 'N')}) {
+    SCOPED_TRACE(name.size());
+    drives[0].write("TYPE.RF", "\"" + name + "\",1\n0.3,2,0,0\n");
+    EXPECT_EQ(loadUnitPeakTable(table), 0);
+    EXPECT_EQ(shared.message, "");
+    EXPECT_EQ(table.userRainType, name.substr(0, 5));
+    EXPECT_EQ(table.iapRowCount[userRainTypeIndex], 1);
+    EXPECT_EQ(findRainType(table, name.substr(0, 4)), 0);
+  }
 }
 
 TEST_F(TypeRfFile, BadFilesGiveTheMessageAndNoUserType) {
@@ -98,6 +102,12 @@ TEST_F(TypeRfFile, BadFilesGiveTheMessageAndNoUserType) {
       {"coefficient not a number", "X1,1\n0.1,2,x,0\n"},
       {"rows out of order", "X1,2\n0.5,2,0,0\n0.1,2,0,0\n"},
       {"two rows at one Ia/P", "X1,2\n0.3,2,0,0\n0.3,2,0,0\n"},
+      // Coefficients whose unit peak is no finite number.
+      {"unit peak beyond the singles", "X1,1\n0.1,40,0,0\n"},
+      {"huge coefficients", "X1,2\n0.1,1e30,1e30,1e30\n0.5,2,0,0\n"},
+      {"coefficient beyond the singles", "X1,1\n0.1,2,1e39,0\n"},
+      {"Ia/P beyond the singles", "X1,2\n-1e39,2,0,0\n1e39,2,0,0\n"},
+      {"Ia/P no ratio", "X1,2\n0.1,2,0,0\n7,2,0,0\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,9 @@
 #include "platform/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -57,7 +60,6 @@ TEST(CommandLine, RefusesBadCommandLines) {
       {{"--drive", "E=/qw40/no/such/dir"}, "--drive E: no directory \"/qw40/no/such/dir\""},
       {{"--keys"}, "--keys needs a value"},
       {{"--keys", "/qw40/no/such/keys"}, "cannot read the key file \"/qw40/no/such/keys\""},
-      {{"--keys", drive.path()}, nullptr},  // a directory is no key file
       {{"--screens"}, "--screens needs a value"},
       {{"--printer", "   "}, "--printer needs a command"},
       {{"A.CFG", "B.CFG"}, "only one configuration file can be given"},
@@ -75,6 +77,71 @@ TEST(CommandLine, RefusesBadCommandLines) {
 
 long lineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
+// parseCommandLine's error as an unprivileged user sees it: root enters every directory.
+std::string errorWithoutPrivileges(const std::vector<std::string>& args) {
+  int channel[2];
+  if (::pipe(channel) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(1);
+    CommandLine line;
+    std::string error;
+    parseCommandLine(args, line, error);
+    if (::write(channel[1], error.data(), error.size()) < 0) ::_exit(1);
+    ::_exit(0);
+  }
+  ::close(channel[1]);
+  std::string error;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) error.append(buffer, n);
+  ::close(channel[0]);
+  ::waitpid(child, nullptr, 0);
+  return error;
+}
+
+TEST(CommandLine, ADriveThatCannotBeEnteredSaysSo) {
+  TempDrive drive;
+  const std::string locked = drive.path() + "/locked";
+  ASSERT_EQ(::mkdir(locked.c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir((locked + "/inner").c_str(), 0700), 0);
+  ASSERT_EQ(::chmod(drive.path().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+  EXPECT_EQ(errorWithoutPrivileges({"--drive", "E=" + locked}),
+            "--drive E: cannot enter the directory \"" + locked + "\" (permission denied)");
+  EXPECT_EQ(errorWithoutPrivileges({"--drive", "E=" + locked + "/inner"}),
+            "--drive E: permission denied for \"" + locked + "/inner\"");
+  ::chmod(locked.c_str(), 0700);
+}
+
+TEST(CommandLine, AKeyFileMustBeARegularFileOfSaneSize) {
+  TempDrive drive;
+  const std::string fifo = drive.path() + "/fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big = drive.write("big.keys", "");
+  ASSERT_EQ(::truncate(big.c_str(), maxKeyFileBytes + 1), 0);
+  const std::string atLimit = drive.write("limit.keys", "");
+  ASSERT_EQ(::truncate(atLimit.c_str(), maxKeyFileBytes), 0);
+  struct Case {
+    std::string path;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"/dev/zero", "the key file \"/dev/zero\" is not a regular file"},
+      {fifo, "the key file \"" + fifo + "\" is not a regular file"},
+      {drive.path(), "the key file \"" + drive.path() + "\" is not a regular file"},
+      {big, "the key file \"" + big + "\" is larger than 32 MB"},
+      {atLimit, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    CommandLine line;
+    std::string error;
+    EXPECT_EQ(parseCommandLine({"--keys", c.path}, line, error), c.error.empty());
+    EXPECT_EQ(error, c.error);
+  }
+}
+
 TEST(CommandLineBinary, BadCommandLinesGiveOneUsageLineAndStatus2) {
   TempDrive scratch;
   const std::vector<std::vector<std::string>> cases = {
@@ -83,11 +150,17 @@ TEST(CommandLineBinary, BadCommandLinesGiveOneUsageLineAndStatus2) {
       {"--drive", "X=/qw40/no/such/dir"},
       {"--keys"},
       {"--headless", "--keys", "/qw40/no/such/keys"},
+      // Neither read forever nor hung on.
+      {"--keys", "/dev/zero"},
+      {"--keys", scratch.path() + "/fifo"},
+      {"--drive", "X=" + std::string(100000, 'x')},
   };
+  ASSERT_EQ(::mkfifo((scratch.path() + "/fifo").c_str(), 0600), 0);
   for (const auto& args : cases) {
     BinaryRun run = runBinary(args, scratch);
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_EQ(lineCount(run.err), 1) << run.err;
+    EXPECT_LT(run.err.size(), 300u);
     EXPECT_NE(run.err.find("usage: qw40"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
   }
@@ -141,6 +214,18 @@ TEST(CommandLineBinary, HeadlessRunPrintsTheLastScreenAndWritesSnapshots) {
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(lineCount(bad.err), 1);
   EXPECT_NE(bad.err.find("unknown key name {F11}"), std::string::npos) << bad.err;
+
+  // A megabyte of unknown name is not echoed.
+  const std::string huge = "{" + std::string(1 << 20, 'K') + "}";
+  BinaryRun longName = runBinary({"--keys", scratch.write("huge.keys", huge)}, scratch);
+  EXPECT_EQ(longName.status, 2);
+  EXPECT_EQ(lineCount(longName.err), 1);
+  EXPECT_LT(longName.err.size(), 300u);
+
+  // The last screen could not be written: a failure, not a success.
+  BinaryRun full = runBinary({"--keys", keys}, scratch, "/dev/full");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_NE(full.err.find("cannot write the standard output"), std::string::npos) << full.err;
 }
 
 }  // namespace

@@ -49,7 +49,15 @@ TEST(KeyDecoder, BurstsOfBytesBecomeKeys) {
        "\x1b"
        "0",
        {keyF10}},
-      {"alt+letter is esc then letter", "\x1bx", {keyEsc, 'x'}},
+      // Alt with a key of no use is one unknown key: never an Esc, never the letter.
+      {"alt+letter", "\x1bxy", {keyUnknown, 'y'}},
+      {"alt+shift+letter", "\x1bX", {keyUnknown}},
+      {"alt+enter", "\x1b\r", {keyUnknown}},
+      {"alt+backspace", "\x1b\x7f", {keyUnknown}},
+      {"alt+e acute", "\x1b\xc3\xa9z", {keyUnknown, 'z'}},
+      {"alt+broken character", "\x1b\xc3z", {keyUnknown, 'z'}},
+      {"esc then alt+letter", "\x1b\x1bq", {keyEsc, keyUnknown}},
+      {"esc then ctrl+c", "\x1b\x03", {keyEsc, 3}},
       {"ss3 F1..F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {keyF1, keyF2, keyF3, keyF4}},
       {"ss3 cursor keys", "\x1bOA\x1bOD\x1bOH\x1bOF", {keyUp, keyLeft, keyHome, keyEnd}},
       {"keypad enter", "\x1bOM", {keyEnter}},
@@ -117,13 +125,16 @@ TEST(KeyDecoder, LoneEscWaitsOnlyTheEscapeDelay) {
   EXPECT_EQ(takeAll(decoder), (std::vector<int>{'1'}));
 }
 
-TEST(KeyDecoder, UnfinishedSequenceGivenUpBecomesEscAndItsBytes) {
-  KeyDecoder decoder;
-  feedByte(decoder, 27, 0);
-  feedByte(decoder, '[', 5);
-  feedByte(decoder, '2', 6);
-  feedSilence(decoder, 100);
-  EXPECT_EQ(takeAll(decoder), (std::vector<int>{keyEsc, '[', '2'}));
+// Alt+[ or Alt+O, or a sequence cut short: one unknown key, not an Esc that
+// would leave a procedure and then type the rest.
+TEST(KeyDecoder, UnfinishedSequenceGivenUpIsOneUnknownKey) {
+  for (const std::string& bytes :
+       {std::string("\x1b[2"), std::string("\x1b["), std::string("\x1bO")}) {
+    KeyDecoder decoder;
+    for (char c : bytes) feedByte(decoder, static_cast<unsigned char>(c), 0);
+    feedSilence(decoder, 100);
+    EXPECT_EQ(takeAll(decoder), (std::vector<int>{keyUnknown})) << bytes.substr(1);
+  }
 }
 
 TEST(KeyDecoder, LibraryKeySettlesWhatIsPending) {

@@ -39,8 +39,12 @@ TEST(KeyScript, FaultsNameTheirPlace) {
     const char* script;
     const char* error;
   };
+  const std::string huge = "{" + std::string(1 << 20, 'x') + "}";
   const Case cases[] = {
       {"ab{Bogus}", "line 1, column 3: unknown key name {Bogus}"},
+      // A name from outside is cut and kept on one line.
+      {huge.c_str(), "line 1, column 1: unknown key name {xxxxxxxxxxxxxxxxxxxx...}"},
+      {"{F\x1b[2J}", "line 1, column 1: unknown key name {F?[2J}"},
       {"x\n  {F11}", "line 2, column 3: unknown key name {F11}"},
       {"{Enter}{}", "line 1, column 8: unknown key name {}"},
       {"a{Enter",

@@ -31,6 +31,8 @@ namespace {
 // Written straight to the terminal between steps; curses never sends these bytes.
 constexpr char markA[] = "\x1bP<qw40 mark A>\x1b\\";
 constexpr char markB[] = "\x1bP<qw40 mark B>\x1b\\";
+constexpr char markC[] = "\x1bP<qw40 mark C>\x1b\\";
+constexpr char markD[] = "\x1bP<qw40 mark D>\x1b\\";
 
 void writeMark(const char* mark) {
   std::fflush(stdout);
@@ -145,28 +147,38 @@ std::string between(const std::string& text, const char* from, const char* to) {
   return text.substr(start + std::strlen(from), end - start - std::strlen(from));
 }
 
-TEST(TerminalPty, TypingOneCharacterInAFieldSendsFewBytes) {
+// The physical need of a typed character: the character, an attribute change
+// and the field cursor's cell one place on. The cursor waits on that cell, so
+// the next character needs no move.
+TEST(TerminalPty, TypingCharactersInAFieldSendsFewBytes) {
   const PtyRun run = runOnPty([](int) {
     auto terminal = makeTerminalBackend();
     paintForm();
     terminal->present(consoleBuffer());
-    writeMark(markA);
-    // The typed character takes the cursor cell; the cursor moves one cell on.
-    consoleColor(15, 1);
-    consoleLocate(10, 21);
-    consolePrint("7");
-    consoleColor(7 + 16, 1);
-    consolePrint("\xB0");
-    terminal->present(consoleBuffer());
-    writeMark(markB);
+    const char* const marks[] = {markA, markB, markC, markD};
+    writeMark(marks[0]);
+    // Each typed character takes the cursor cell; the cursor moves one cell on.
+    for (int typed = 0; typed < 3; ++typed) {
+      consoleColor(15, 1);
+      consoleLocate(10, 21 + typed);
+      consolePrint(std::string(1, static_cast<char>('7' + typed)));
+      consoleColor(7 + 16, 1);
+      consolePrint("\xB0");
+      terminal->present(consoleBuffer());
+      writeMark(marks[typed + 1]);
+    }
     return 0;
   });
   ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
   EXPECT_NE(run.output.find("Drainage area"), std::string::npos);
-  const std::string change = between(run.output, markA, markB);
-  EXPECT_NE(change.find('7'), std::string::npos) << change;
-  EXPECT_NE(change.find("\u2591"), std::string::npos) << change;
-  EXPECT_LE(change.size(), 64u) << change;
+  const char* const marks[] = {markA, markB, markC, markD};
+  for (int typed = 0; typed < 3; ++typed) {
+    SCOPED_TRACE(typed);
+    const std::string change = between(run.output, marks[typed], marks[typed + 1]);
+    EXPECT_NE(change.find(static_cast<char>('7' + typed)), std::string::npos) << change;
+    EXPECT_NE(change.find("\u2591"), std::string::npos) << change;
+    EXPECT_LE(change.size(), 24u) << change;
+  }
 }
 
 TEST(TerminalPty, PresentingAnUnchangedScreenSendsNothing) {
@@ -212,6 +224,36 @@ TEST(TerminalPty, ModesComeBackWhenTheBackendEnds) {
   ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
   EXPECT_EQ(WEXITSTATUS(run.status), 0);
   EXPECT_TRUE(leftAlternateScreen(run.output));
+}
+
+// Nothing is left changed: no meta mode is switched on, and a window asked to
+// grow gets its own size back, on a normal end and on a kill.
+TEST(TerminalPty, TheTerminalIsLeftAsItWasFound) {
+  for (bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed" : "ended");
+    const PtyRun run = runOnPty(
+        [killed](int reportFd) {
+          {
+            auto terminal = makeTerminalBackend();
+            paintForm();
+            terminal->present(consoleBuffer());
+            if (write(reportFd, "ready", 5) < 0) return 91;
+            if (killed)
+              for (;;) pause();
+          }
+          return 0;
+        },
+        {.rows = 24, .onReady = [killed](pid_t pid, int) {
+           if (killed) kill(pid, SIGTERM);
+         }});
+    EXPECT_EQ(run.output.find("\x1b[?1034h"), std::string::npos);
+    ASSERT_TRUE(leftAlternateScreen(run.output));
+    const size_t grow = run.output.find("\x1b[8;25;80t");
+    const size_t back = run.output.rfind("\x1b[8;24;80t");
+    ASSERT_NE(grow, std::string::npos);
+    ASSERT_NE(back, std::string::npos);
+    EXPECT_GT(back, run.output.rfind("\x1b[?1049l"));
+  }
 }
 
 TEST(TerminalPty, ModesComeBackWhenTheProgramIsKilled) {
@@ -266,6 +308,64 @@ TEST(TerminalPty, KeysTypedOnTheTerminal) {
       }});
   ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
   EXPECT_EQ(run.report, "ready 97 -59 -59 -72 -81 130 -15 8 13 27 exit 130");
+}
+
+// Ctrl-Z under a shell: the program stops with the terminal as it was found, and
+// once continued it takes the terminal back and shows its screen again. The
+// child plays the shell; the program runs in a process group of its own.
+TEST(TerminalPty, CtrlZSuspendsAndResumes) {
+  bool suspended = false;
+  bool typed = false;
+  const PtyRun run = runOnPty(
+      [](int reportFd) {
+        termios before{};
+        tcgetattr(STDIN_FILENO, &before);
+        signal(SIGTTOU, SIG_IGN);
+        const pid_t program = fork();
+        if (program == 0) {
+          setpgid(0, 0);
+          tcsetpgrp(STDIN_FILENO, getpid());
+          signal(SIGTTOU, SIG_DFL);
+          auto terminal = makeTerminalBackend();
+          paintForm();
+          terminal->present(consoleBuffer());
+          if (write(reportFd, "ready ", 6) < 0) _exit(91);
+          const std::string key = std::to_string(terminal->readKey(10000)) + " ";
+          if (write(reportFd, key.data(), key.size()) < 0) _exit(91);
+          _exit(0);
+        }
+        setpgid(program, program);
+        int status = 0;
+        waitpid(program, &status, WUNTRACED);
+        termios during{};
+        tcgetattr(STDIN_FILENO, &during);
+        tcsetpgrp(STDIN_FILENO, getpgrp());
+        std::string seen = WIFSTOPPED(status) ? "stopped " : "not stopped ";
+        seen += sameModes(before, during) ? "restored " : "modes left ";
+        if (write(reportFd, seen.data(), seen.size()) < 0) return 91;
+        tcsetpgrp(STDIN_FILENO, program);
+        kill(-program, SIGCONT);
+        waitpid(program, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+      },
+      {.onReady =
+           [](pid_t, int master) {
+             if (write(master, "\x1a", 1) < 0) ADD_FAILURE() << "cannot type";
+           },
+       .onProgress =
+           [&](int master, const PtyRun& soFar) {
+             if (!suspended && soFar.report.find("stopped") != std::string::npos) suspended = true;
+             // The screen shown again after the stop: then a key for the program.
+             const size_t stop = soFar.output.find("\x1b[?1049l");
+             if (suspended && !typed && stop != std::string::npos &&
+                 soFar.output.find("Drainage area", stop) != std::string::npos) {
+               if (write(master, "q", 1) < 0) ADD_FAILURE() << "cannot type";
+               typed = true;
+             }
+           }});
+  ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+  EXPECT_EQ(WEXITSTATUS(run.status), 0);
+  EXPECT_EQ(run.report, "ready stopped restored 113 ");
 }
 
 // A pause (the idle loop of a seconds delay) reads no key, yet Ctrl-C typed during it
@@ -342,6 +442,30 @@ TEST(TerminalPty, SmallTerminalShowsANoticeUntilEnlarged) {
   EXPECT_LT(request, notice);
   EXPECT_LT(notice, form);
   EXPECT_NE(form, std::string::npos);
+}
+
+// LINES and COLUMNS from another window, small or absurd, do not hide the size
+// of the terminal itself.
+TEST(TerminalPty, StaleSizeInTheEnvironmentIsIgnored) {
+  for (const char* size : {"10", "40", "99999999999"}) {
+    SCOPED_TRACE(size);
+    const PtyRun run = runOnPty([size](int) {
+      setenv("LINES", size, 1);
+      setenv("COLUMNS", size, 1);
+      try {
+        auto terminal = makeTerminalBackend();
+        paintForm();
+        terminal->present(consoleBuffer());
+      } catch (const std::exception&) {
+        return 3;
+      }
+      return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0);
+    EXPECT_NE(run.output.find("Drainage area"), std::string::npos);
+    EXPECT_EQ(run.output.find("needs a terminal"), std::string::npos);
+  }
 }
 
 TEST(TerminalPty, TerminalThatCannotPlaceTheCursorIsRefused) {

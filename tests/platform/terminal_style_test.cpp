@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/console.h"
 #include "platform/terminal/cell_style.h"
 
 namespace {
@@ -61,6 +62,35 @@ TEST(TerminalStyle, MonochromeUsesAttributesOnly) {
       EXPECT_EQ(style.reverse, c.reverse);
       EXPECT_EQ(style.underline, c.underline);
     }
+  }
+}
+
+// Each configured role looks like no other, whatever its colour numbers; the
+// light-terminal colours put every foreground on the same grey.
+TEST(TerminalStyle, MonochromeKeepsTheRolesApart) {
+  struct Style {
+    bool bold, reverse;
+    bool operator==(const Style&) const = default;
+  };
+  const ColourScheme schemes[] = {{0, 7, 1, 4, 15, 1}, {7, 0, 14, 11, 15, 1}, {7, 1, 15, 14, 4, 7}};
+  for (const ColourScheme& roles : schemes) {
+    SCOPED_TRACE(testing::Message()
+                 << roles.normalFg << " " << roles.background << " " << roles.highlightFg);
+    auto styleOf = [&roles](int foreground, int background) {
+      const CellStyle style =
+          cellStyle(static_cast<uint8_t>(textAttribute(foreground, background)), 16, true, &roles);
+      EXPECT_EQ(style.foreground, -1);
+      return Style{style.bold, style.reverse};
+    };
+    EXPECT_EQ(styleOf(roles.normalFg, roles.background), (Style{false, false}));
+    EXPECT_EQ(styleOf(roles.highlightFg, roles.background), (Style{false, true}));
+    EXPECT_EQ(styleOf(roles.keyFg, roles.background), (Style{true, false}));
+    EXPECT_EQ(styleOf(roles.messageFg, roles.messageBg), (Style{true, true}));
+    // The field cursor on a highlighted value keeps the highlight and blinks.
+    const CellStyle cursor =
+        cellStyle(static_cast<uint8_t>(textAttribute(roles.highlightFg + 16, roles.background)), 2,
+                  false, &roles);
+    EXPECT_TRUE(cursor.reverse && cursor.blink && cursor.underline);
   }
 }
 

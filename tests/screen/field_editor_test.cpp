@@ -41,6 +41,11 @@ void recordingHandler(FieldForm&, int field, std::string& text, int& newField, i
     showMessage(" Bad value - entry ignored ");
     newField = field;
     newPosition = 1;
+  } else if (text == "far") {
+    // Like a date check that points past a short text.
+    showMessage(" Far value - entry ignored ");
+    newField = field;
+    newPosition = 7;
   } else if (text == "up") {
     text = "UP";
   } else if (text == "skip") {
@@ -410,6 +415,35 @@ TEST(FieldEditor, TypingAndCursorKeys) {
     message.resize(70, ' ');
     EXPECT_EQ(ScreenSession::row(24, 2, 71), message);
     EXPECT_EQ(session.beeps(), c.beeps);
+  }
+}
+
+TEST(FieldEditor, ARefusedEntryKeepsTheColumnTheKeyMovedToOnTheText) {
+  struct Case {
+    const char* what;
+    const char* script;
+    int position;
+    std::string buffer;
+    bool insertMode;
+  };
+  const Case cases[] = {
+      {"Tab's column", "far{Tab}", 1, "far", false},
+      {"inserting there", "far{Tab}{Ins}9", 2, "9far", true},
+      {"overtyping there", "far{Tab}9", 2, "9ar", false},
+      {"retyping the whole text", "far{Tab}fix", 4, "fix", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScreenSession session(c.script);
+    int16_t state = 0;
+    const FieldForm form = runForm(session, fieldProject, {}, state);
+    EXPECT_EQ(form.field, fieldProject);
+    EXPECT_EQ(form.position, c.position);
+    EXPECT_EQ(form.buffer, c.buffer);
+    EXPECT_EQ(form.insertMode, c.insertMode);
+    // The field shows the buffer, the cursor cell right after the typed text.
+    EXPECT_EQ(ScreenSession::row(5, 9, 8 + static_cast<int>(c.buffer.size())), c.buffer);
+    EXPECT_TRUE(cursorInPlace(form));
   }
 }
 

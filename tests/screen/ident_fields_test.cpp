@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/backend.h"
 #include "platform/blank_trim.h"
 #include "shell/shared_data.h"
@@ -49,21 +51,29 @@ TEST(IdentFields, DateChecks) {
     const char* text;
     bool accepted;
     const char* message;
-    int position;  // where the cursor is sent back to
   };
+  const char* const yearMessage = " Year value out of range 00 to 99 - entry ignored";
   const Case cases[] = {
-      {"02-29-88", true, "", 0},
-      {"12-31-99", true, "", 0},
-      {"01-01-85", true, "", 0},
-      {"02-29-89", false, " Day value out of range 1 to  28 - entry ignored", 4},
-      {"04-31-90", false, " Day value out of range 1 to  30 - entry ignored", 4},
-      {"01-00-90", false, " Day value out of range 1 to  31 - entry ignored", 4},
-      {"13-01-90", false, " Month value out of range 1 to 12+ - entry ignored", 1},
-      {"00-10-90", false, " Month value out of range 1 to 12+ - entry ignored", 1},
-      {"01-15-84", false, " Year value out of range 85 to 99 - entry ignored", 7},
-      {"02-29-00", false, " Year value out of range 85 to 99 - entry ignored", 7},
+      {"02-29-88", true, ""},
+      {"12-31-99", true, ""},
+      {"01-01-85", true, ""},
+      // Every two-digit year: 00..84 are this century.
+      {"01-15-84", true, ""},
+      {"02-29-00", true, ""},
+      {"06-15-26", true, ""},
+      {"12/24/26", true, ""},
+      {"02-29-89", false, " Day value out of range 1 to  28 - entry ignored"},
+      {"02-29-25", false, " Day value out of range 1 to  28 - entry ignored"},
+      {"04-31-90", false, " Day value out of range 1 to  30 - entry ignored"},
+      {"01-00-90", false, " Day value out of range 1 to  31 - entry ignored"},
+      {"13-01-90", false, " Month value out of range 1 to 12+ - entry ignored"},
+      {"00-10-90", false, " Month value out of range 1 to 12+ - entry ignored"},
+      // A date without its two year digits is no date.
+      {"06-15", false, yearMessage},
+      {"06-15-9", false, yearMessage},
+      {"06-15-9x", false, yearMessage},
       // A cleared date has no month: the stored date stays.
-      {"", false, " Month value out of range 1 to 12+ - entry ignored", 1},
+      {"", false, " Month value out of range 1 to 12+ - entry ignored"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -77,7 +87,6 @@ TEST(IdentFields, DateChecks) {
     } else {
       EXPECT_EQ(shared.identData[2], "06-15-94");
       EXPECT_EQ(field, 2);
-      EXPECT_EQ(position, c.position);
       EXPECT_EQ(messageLine(), c.message);
       EXPECT_EQ(session.beeps(), 1);
     }
@@ -86,10 +95,13 @@ TEST(IdentFields, DateChecks) {
 
 TEST(IdentFields, LeapYearSetsFebruaryForTheYearChecked) {
   IdentSession session;
-  session.enter(2, "03-01-88");
-  EXPECT_EQ(shared.daysInMonth[2], 29);
-  session.enter(2, "03-01-89");
-  EXPECT_EQ(shared.daysInMonth[2], 28);
+  const std::pair<const char*, int> cases[] = {
+      {"03-01-88", 29}, {"03-01-89", 28}, {"03-01-00", 29}, {"03-01-24", 29}, {"03-01-26", 28}};
+  for (const auto& [date, february] : cases) {
+    SCOPED_TRACE(date);
+    session.enter(2, date);
+    EXPECT_EQ(shared.daysInMonth[2], february);
+  }
 }
 
 TEST(IdentFields, TextFieldsAreStoredAsTyped) {

@@ -166,6 +166,38 @@ TEST(ConfigFile, MissingFileEndsTheProgramNamingIt) {
   EXPECT_EQ(consoleAttributeAt(12, 18), textAttribute(7, 0));
 }
 
+// However long the name, the lines stay on their rows, and they say where
+// README.1st is and where the file was looked for.
+TEST(ConfigFile, MissingFileSaysWhereToLook) {
+  for (const std::string& name : {std::string("E:NONE.CFG"), "E:" + std::string(72, 'N')}) {
+    SCOPED_TRACE(name.size());
+    ConfigSession session;
+    setCommandTail(name);
+    EXPECT_THROW(startSharedData(), ProgramExit);
+    const std::string first = screenRowText(consoleBuffer(), 12).substr(17);
+    EXPECT_NE(first.find("Configuration file missing, see README.1st for"), std::string::npos)
+        << first;
+    EXPECT_EQ(screenRowText(consoleBuffer(), 13).substr(17, 52),
+              "information on selecting QW40 configuration options.");
+    EXPECT_EQ(screenRowText(consoleBuffer(), 13).substr(0, 17), std::string(17, ' '));
+    EXPECT_EQ(screenRowText(consoleBuffer(), 14), std::string(80, ' '));
+    const std::string readme = screenRowText(consoleBuffer(), 15).substr(17);
+    EXPECT_EQ(readme.rfind("README.1st: ", 0), 0u) << readme;
+    EXPECT_NE(readme.find("/README.1st"), std::string::npos) << readme;
+    const std::string searched = screenRowText(consoleBuffer(), 16).substr(17);
+    const std::string folder = session.drive.path().substr(session.drive.path().rfind('/'));
+    EXPECT_EQ(searched.rfind("Looked for in: ", 0), 0u) << searched;
+    EXPECT_NE(searched.find(folder + " "), std::string::npos) << searched;
+  }
+}
+
+TEST(ConfigFile, ALongInvalidRecordStaysOnItsRow) {
+  ConfigSession session;
+  EXPECT_EQ(session.read(record("Bogus  ", std::string(200, 'x'))), 1);
+  EXPECT_EQ(screenRowText(consoleBuffer(), 12).substr(0, 32), " Invalid configuration record - ");
+  EXPECT_EQ(screenRowText(consoleBuffer(), 13), std::string(80, ' '));
+}
+
 TEST(ConfigFile, WithoutCommandTailReadsQw40CfgInTheWorkingDirectory) {
   ConfigSession session;
   setCommandTail("");

@@ -65,6 +65,32 @@ TEST(Program, CountyTypedOnAMethodScreenFillsTheStorms) {
   EXPECT_EQ(messageLine(run.lastScreen), "");
 }
 
+TEST(Program, DateTypedAgainAfterARefusal) {
+  struct Case {
+    const char* what;
+    const char* keys;  // typed into the emptied Date field of the graphical screen 1
+    const char* shown;
+    const char* stored;
+  };
+  const Case cases[] = {
+      // Was an uncaught out_of_range that ended the program.
+      {"inserting after a refused year", "06-15{Tab}{Ins}9", "906-15\xFA\xFA", "06-15-94"},
+      {"overtyping after a refused year", "06-15{Tab}9", "96-15\xFA\xFA\xFA", "06-15-94"},
+      {"the whole date typed again", "02-29-89{Tab}06-15-95{Tab}", "06-15-95", "06-15-95"},
+      {"a year of this century", "12-24-26{Tab}", "12-24-26", "12-24-26"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShellSession session;
+    const std::string emptied = "{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}";
+    HeadlessRun run;
+    ASSERT_NO_THROW(run = runHeadless(" 4{Enter}{PgDn}{Tab}" + emptied + c.keys, runProgram));
+    EXPECT_TRUE(run.scriptEnded);
+    EXPECT_EQ(screenTextAt(run.lastScreen, 3, 71, 8), c.shown);
+    EXPECT_EQ(shared.identData[2], c.stored);
+  }
+}
+
 // The text of snapshot n (1-based) of a screens file: the 25 lines before "--- key n: ".
 std::string snapshot(const std::string& screens, int n) {
   const std::string marker = "--- key " + std::to_string(n) + ": ";

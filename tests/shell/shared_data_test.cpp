@@ -70,19 +70,15 @@ TEST(SharedData, InitialValues) {
   EXPECT_EQ(shared.driveList[2], "D:");
 }
 
-TEST(SharedData, DateStartsAsTodayOnlyForYears85To99) {
+TEST(SharedData, DateStartsAsToday) {
   struct Case {
     ClockTime when;
     const char* date;
   };
   const Case cases[] = {
-      {{1994, 6, 15, 10, 0, 0}, "06-15-94"},
-      {{1985, 1, 2, 0, 0, 0}, "01-02-85"},
-      {{1999, 12, 31, 23, 59, 59}, "12-31-99"},
-      {{1984, 12, 31, 0, 0, 0}, ""},
-      {{2000, 1, 1, 0, 0, 0}, ""},
-      {{2026, 12, 22, 12, 0, 0}, ""},
-      {{2085, 3, 4, 0, 0, 0}, "03-04-85"},
+      {{1994, 6, 15, 10, 0, 0}, "06-15-94"},    {{1985, 1, 2, 0, 0, 0}, "01-02-85"},
+      {{1999, 12, 31, 23, 59, 59}, "12-31-99"}, {{2000, 1, 1, 0, 0, 0}, "01-01-00"},
+      {{2026, 12, 22, 12, 0, 0}, "12-22-26"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.when.year);

@@ -111,11 +111,20 @@ TEST_F(StorageCurveTable, UserTypeFromTheFirstDeviceWhereItOpens) {
   EXPECT_EQ(table.userStorageType, "LATE");
 }
 
+TEST_F(StorageCurveTable, ALongNameIsKeptShortAndCannotBeChosen) {
+  drives[0].write("VOLUME.RF", std::string(1 << 20, 'V') + ",.7,-1.5,1.7,-.8\n");
+  EXPECT_EQ(loadStorageCoefficients(table), 0);
+  EXPECT_EQ(table.userStorageType, "VVVVV");
+}
+
 TEST_F(StorageCurveTable, ShortOrMalformedFileOffersNoUserType) {
   const char* contents[] = {
       "SHRT,.7,-1.5,1.7\n",
       "BAD,.7,-1.5,x,-.8\n",
       "",
+      // Volume ratios that are no finite numbers.
+      "HUGE,1e30,1e30,1e30,1e30\n",
+      "INF,.7,-1.5,1e39,-.8\n",
   };
   for (const char* content : contents) {
     shared.message.clear();

@@ -119,12 +119,11 @@ TEST_F(StorageFields, LinkedStormFillsTheFieldsCut) {
   EXPECT_EQ(texts[storageCNField], "");
 }
 
-TEST_F(StorageFields, FrequencyOutsideItsRangeKeepsTheColumn) {
+TEST_F(StorageFields, FrequencyOutsideItsRangeIsRefused) {
   for (const char* typed : {"0", "101", ".5"}) {
     SCOPED_TRACE(typed);
     const FieldCheck result = check(storageFrequencyField, typed);
     EXPECT_EQ(result.verdict, FieldCheck::refused);
-    EXPECT_EQ(result.position, 0);
     EXPECT_EQ(shared.storageFrequency, "");
   }
 }

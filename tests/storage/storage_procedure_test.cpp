@@ -206,9 +206,9 @@ TEST(StorageProcedure, FieldRefusalsKeepTheCursorInTheField) {
       {toArea + "0{Tab}", " drainage area invalid, < .001 or > 9999 acres - ignored", 11, 15},
       {toArea + "{Tab}0{Tab}", " drainage area invalid, < .001 or > 9999 Sq Mi - ignored", 11, 32},
       {toArea + "{Tab}{Tab}IV{Tab}", " Rainfall type is not one available - entry ignored", 13, 34},
-      // The frequency keeps the cursor's column.
+      // Tab moved the cursor to column 1, where the refused text is typed again.
       {toArea + "{Tab}{Tab}{Tab}101{Tab}",
-       " Frequency is outside 1 to 100 year range - entry ignored", 15, 23},
+       " Frequency is outside 1 to 100 year range - entry ignored", 15, 20},
       {toArea + "{Tab}{Tab}{Tab}{Tab}27{Tab}",
        " 24-Hour Rainfall is outside 0 to 26 inch range - entry ignored", 15, 55},
       {toArea + "{Tab}{Tab}{Tab}{Tab}{Tab}26{Tab}",

@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-BinaryRun runBinary(const std::vector<std::string>& args, const TempDrive& scratch) {
-  const std::string outPath = scratch.path() + "/stdout", errPath = scratch.path() + "/stderr";
+BinaryRun runBinary(const std::vector<std::string>& args, const TempDrive& scratch,
+                    const std::string& outputTo) {
+  const std::string outPath = outputTo.empty() ? scratch.path() + "/stdout" : outputTo;
+  const std::string errPath = scratch.path() + "/stderr";
   std::vector<std::string> all{QW40_BINARY};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -28,7 +30,7 @@ BinaryRun runBinary(const std::vector<std::string>& args, const TempDrive& scrat
   int status = 0;
   ::waitpid(child, &status, 0);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = scratch.read("stdout");
+  if (outputTo.empty()) run.out = scratch.read("stdout");
   run.err = scratch.read("stderr");
   return run;
 }

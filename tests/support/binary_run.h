@@ -20,5 +20,7 @@ struct BinaryRun {
 };
 
 /// Runs the program with args in the directory of scratch, standard input from /dev/null;
-/// its output goes through the files "stdout" and "stderr" there.
-BinaryRun runBinary(const std::vector<std::string>& args, const TempDrive& scratch);
+/// its output goes through the files "stdout" and "stderr" there, or standard output to
+/// outputTo when one is given (out stays empty then).
+BinaryRun runBinary(const std::vector<std::string>& args, const TempDrive& scratch,
+                    const std::string& outputTo = "");

@@ -334,7 +334,7 @@ TEST(TcTtProcedure, RefusedValuesKeepTheCursorAndTheRecord) {
   const HeadlessRun run = runHeadless(toTc + "12.5{Tab}{Tab}", tcTt);
   // The second Tab repeats the check of the text still in the field.
   EXPECT_EQ(run.toneCount, 2);
-  EXPECT_TRUE(cursorAt(run.lastScreen, 9, 20));
+  EXPECT_TRUE(cursorAt(run.lastScreen, 9, 16));
   EXPECT_EQ(shared.rain2yr[1], "");
 }
 

@@ -12,7 +12,7 @@ constexpr int pcBrightness[8] = {0, 1, 4, 5, 2, 3, 3, 6};
 
 int terminalColor(int pcColor) { return pcToTerminal[pcColor & 7] + (pcColor & 8); }
 
-CellStyle cellStyle(uint8_t attribute, int colorCount, bool monochrome) {
+CellStyle cellStyle(uint8_t attribute, int colorCount, bool monochrome, const ColourScheme* roles) {
   const int foreground = attribute & 0x0F;
   const int background = (attribute >> 4) & 7;
   const bool bright = foreground >= 8;
@@ -22,6 +22,23 @@ CellStyle cellStyle(uint8_t attribute, int colorCount, bool monochrome) {
   if (monochrome || colorCount < 8) {
     style.foreground = -1;
     style.background = -1;
+    if (roles != nullptr) {
+      const bool onBackground = background == (roles->background & 7);
+      if (foreground == (roles->normalFg & 15) && onBackground) return style;
+      if (foreground == (roles->highlightFg & 15) && onBackground) {
+        style.reverse = true;
+        return style;
+      }
+      if (foreground == (roles->keyFg & 15) && onBackground) {
+        style.bold = true;
+        return style;
+      }
+      if (foreground == (roles->messageFg & 15) && background == (roles->messageBg & 7)) {
+        style.bold = true;
+        style.reverse = true;
+        return style;
+      }
+    }
     style.bold = bright;
     const int foregroundLight = pcBrightness[foreground & 7] + (bright ? 4 : 0);
     style.reverse = pcBrightness[background] > foregroundLight;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/colour_scheme.h"
+
 // How a PC text attribute is shown on a terminal. Terminal colours are numbered
 // in the ANSI order (0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta,
 // 6 cyan, 7 white, 8-15 bright), the numbers curses uses.
@@ -17,7 +19,10 @@ struct CellStyle {
 
 /// Terminal colour of PC colour 0-15 (PC 1 blue is terminal 4, PC 4 red is terminal 1).
 int terminalColor(int pcColor);
-/// The style of attribute on a terminal with colorCount colours (below 8 or monochrome:
-/// attributes only). Bright foregrounds use colours 8-15 where there are 16, else bold;
-/// blinking cells are also underlined so they stay visible where nothing blinks.
-CellStyle cellStyle(uint8_t attribute, int colorCount, bool monochrome);
+/// The style of attribute on a terminal with colorCount colours. Bright foregrounds use
+/// colours 8-15 where there are 16, else bold; blinking cells are also underlined so they
+/// stay visible where nothing blinks. Monochrome (or below 8 colours) uses attributes only:
+/// the colours of roles, when given, show as their role (highlight reverse, key names bold,
+/// messages bold and reverse, normal text plain), other colours by their brightness.
+CellStyle cellStyle(uint8_t attribute, int colorCount, bool monochrome,
+                    const ColourScheme* roles = nullptr);

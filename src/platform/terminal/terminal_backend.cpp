@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -17,10 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/colour_scheme.h"
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
 #include "platform/keys.h"
 #include "platform/terminal/cell_style.h"
+#include "platform/terminal/cell_writer.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminal_stream.h"
 
@@ -183,19 +186,20 @@ class TerminalBackend : public Backend {
   void idle() override;
 
  private:
-  void drawCell(int row, int column, const Cell& cell);
-  short pairOf(int foreground, int background);
+  void drawCell(const Cell& cell);
   void showCursor(const ScreenBuffer& screen);
+  void flushOutput();
+  void clearScreen();
+  void beforeLibraryOutput();
   void drawNotice();
   void resized();
+  void suspend();
 
   SCREEN* screen_ = nullptr;
   bool utf8_ = false;
   bool monochrome_ = false;
   int colorCount_ = 0;
-  short pairs_[16][8] = {};
-  int nextPair_ = 1;
-  bool pairZeroIsGrey_ = false;
+  CellWriter writer_;
   bool wideOk_[256] = {};
   ScreenBuffer shown_;
   bool shownValid_ = false;
@@ -203,6 +207,9 @@ class TerminalBackend : public Backend {
   bool haveLatest_ = false;
   bool tooSmall_ = false;
   int cursorMode_ = -1;  // what curs_set was last given
+  int schemeVersion_ = -1;
+  int outputFd_ = -1;
+  std::string sizeBack_;  // the request that gives the window its size back, "" when none
   KeyDecoder decoder_;
 };
 
@@ -228,9 +235,16 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
     if (write(outputFd, request, sizeof request - 1) < 0) {
       // Nothing to do: the notice below tells the user instead.
     }
+    // On the way out the window is asked for the size it had.
+    sizeBack_ = "\033[8;" + std::to_string(size.ws_row) + ";" + std::to_string(size.ws_col) + "t";
   }
+  outputFd_ = outputFd;
 
   rememberTerminal(fileno(input));
+  // The size is the terminal's own: LINES and COLUMNS left in the environment by
+  // another window would override it.
+  use_env(TRUE);
+  use_tioctl(TRUE);
   screen_ = newterm(terminalType, output, input);
   if (screen_ == nullptr) {
     throw std::runtime_error(std::string("cannot use the terminal of type ") +
@@ -251,94 +265,115 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
-  meta(stdscr, TRUE);
   set_escdelay(static_cast<int>(escapeWaitMs));
   leaveok(stdscr, TRUE);
   decoder_.utf8 = utf8_;
 
-  if (!monochrome_ && has_colors()) {
-    start_color();
-    colorCount_ = COLORS;
-    // With pairs to spare every cell gets a pair of its own and pair 0 stays the
-    // terminal's default colours, whose reset is the shortest (curses resets to
-    // pair 0 after each update). Where pairs are short (8-colour terminals have 64)
-    // pair 0 is light grey on black, the most common cell.
-    pairZeroIsGrey_ = COLOR_PAIRS <= 16 * 8;
-    if (pairZeroIsGrey_) {
-      assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    } else {
-      use_default_colors();
-    }
-  }
+  // The screens are drawn by the cell writer, which sets colours itself; the
+  // library only reads keys, switches screens and shows the size notice.
+  if (!monochrome_ && has_colors()) colorCount_ = tigetnum(const_cast<char*>("colors"));
+  writer_.load();
   for (const FallbackKey& key : fallbackKeys) {
     if (key_defined(key.sequence) == 0) define_key(key.sequence, key.code);
   }
   for (int code = 0; code < 256; ++code) {
     wideOk_[code] = wcwidth(static_cast<wchar_t>(cp437ToUnicode(static_cast<uint8_t>(code)))) == 1;
   }
-  armTerminalRestore(outputFd, resetSequences().c_str());
+  armTerminalRestore(outputFd, (resetSequences() + sizeBack_).c_str());
 
   tooSmall_ = LINES < screenRows || COLS < screenColumns;
-  if (tooSmall_) drawNotice();
+  if (tooSmall_) {
+    drawNotice();
+  } else {
+    clearScreen();  // the program's own screen, cleared, before the first cell
+  }
 }
 
 TerminalBackend::~TerminalBackend() {
+  beforeLibraryOutput();
   curs_set(1);
   endwin();
+  if (!sizeBack_.empty() && write(outputFd_, sizeBack_.data(), sizeBack_.size()) < 0) {
+    // The terminal has gone: nothing to give back.
+  }
   disarmTerminalRestore();
   delscreen(screen_);
   backendAlive = false;
 }
 
-short TerminalBackend::pairOf(int foreground, int background) {
-  if (foreground < 0) return 0;
-  if (pairZeroIsGrey_ && foreground == COLOR_WHITE && background == COLOR_BLACK) return 0;
-  short& pair = pairs_[foreground & 15][background & 7];
-  if (pair == 0 && nextPair_ < COLOR_PAIRS && nextPair_ <= 0x7FFF) {
-    pair = static_cast<short>(nextPair_++);
-    init_pair(pair, static_cast<short>(foreground), static_cast<short>(background));
-  }
-  return pair;
-}
-
-void TerminalBackend::drawCell(int row, int column, const Cell& cell) {
-  const CellStyle style = cellStyle(cell.attribute, colorCount_, monochrome_);
-  attr_t attributes = A_NORMAL;
-  if (style.bold) attributes |= A_BOLD;
-  if (style.reverse) attributes |= A_REVERSE;
-  if (style.blink) attributes |= A_BLINK;
-  if (style.underline) attributes |= A_UNDERLINE;
-  const short pair = pairOf(style.foreground, style.background);
+void TerminalBackend::drawCell(const Cell& cell) {
+  const CellStyle style = cellStyle(cell.attribute, colorCount_, monochrome_, &colourScheme());
   if (utf8_ && wideOk_[cell.character]) {
-    const wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.character)), L'\0'};
-    cchar_t glyph;
-    setcchar(&glyph, text, attributes, pair, nullptr);
-    mvwadd_wch(stdscr, row, column, &glyph);
-  } else {
-    const chtype glyph = utf8_ ? static_cast<unsigned char>(cp437ToAscii(cell.character))
-                               : narrowGlyph(cell.character);
-    mvwaddch(stdscr, row, column, glyph | attributes | COLOR_PAIR(pair));
+    const char32_t c = cp437ToUnicode(cell.character);
+    std::string text;
+    if (c < 0x80) {
+      text += static_cast<char>(c);
+    } else if (c < 0x800) {
+      text += static_cast<char>(0xC0 | (c >> 6));
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      text += static_cast<char>(0xE0 | (c >> 12));
+      text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    writer_.put(style, text, false);
+    return;
   }
+  const chtype glyph = utf8_ ? static_cast<unsigned char>(cp437ToAscii(cell.character))
+                             : narrowGlyph(cell.character);
+  writer_.put(style, std::string(1, static_cast<char>(glyph & A_CHARTEXT)),
+              (glyph & A_ALTCHARSET) != 0);
 }
 
 void TerminalBackend::showCursor(const ScreenBuffer& screen) {
   const int mode = screen.cursorVisible ? 1 : 0;
   if (mode != cursorMode_) {
+    flushOutput();
     curs_set(mode);
     cursorMode_ = mode;
   }
-  // A hidden cursor stays wherever the last output left it: moving it costs bytes.
-  leaveok(stdscr, screen.cursorVisible ? FALSE : TRUE);
   if (screen.cursorVisible) {
-    wmove(stdscr, std::clamp(screen.cursorRow, 1, screenRows) - 1,
-          std::clamp(screen.cursorColumn, 1, screenColumns) - 1);
+    writer_.moveTo(std::clamp(screen.cursorRow, 1, screenRows) - 1,
+                   std::clamp(screen.cursorColumn, 1, screenColumns) - 1);
+    return;
   }
+  // A hidden cursor waits on the first blinking cell, the field cursor, where the
+  // next change is most likely: typing then needs no move.
+  for (int row = 0; row < screenRows; ++row)
+    for (int column = 0; column < screenColumns; ++column)
+      if (screen.cells[row][column].attribute & 0x80) {
+        writer_.moveTo(row, column);
+        return;
+      }
+}
+
+void TerminalBackend::flushOutput() {
+  const std::string bytes = writer_.take();
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(outputFd_, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) break;  // a terminal that has gone takes nothing more
+    done += static_cast<size_t>(n);
+  }
+}
+
+// The library writes as if its own last output stood: give it plain attributes,
+// and afterwards know nothing of the terminal's state.
+void TerminalBackend::beforeLibraryOutput() {
+  writer_.plain();
+  flushOutput();
+  writer_.forget();
 }
 
 void TerminalBackend::present(const ScreenBuffer& screen) {
   latest_ = screen;
   haveLatest_ = true;
   if (tooSmall_) return;
+  // Colours read anew may show other roles in the same cells.
+  if (schemeVersion_ != colourSchemeVersion()) {
+    schemeVersion_ = colourSchemeVersion();
+    shownValid_ = false;
+  }
   for (int row = 0; row < screenRows; ++row) {
     for (int column = 0; column < screenColumns; ++column) {
       const Cell& cell = screen.cells[row][column];
@@ -346,17 +381,20 @@ void TerminalBackend::present(const ScreenBuffer& screen) {
       if (shownValid_ && cell.character == sent.character && cell.attribute == sent.attribute) {
         continue;
       }
-      drawCell(row, column, cell);
+      writer_.moveTo(row, column);
+      drawCell(cell);
       sent = cell;
     }
   }
   shownValid_ = true;
   showCursor(screen);
-  wrefresh(stdscr);
+  flushOutput();
 }
 
 void TerminalBackend::drawNotice() {
+  beforeLibraryOutput();
   werase(stdscr);
+  clearok(curscr, TRUE);
   if (cursorMode_ != 0) {
     curs_set(0);
     cursorMode_ = 0;
@@ -376,6 +414,7 @@ void TerminalBackend::drawNotice() {
     mvwaddnstr(stdscr, top + i, std::max(0, (COLS - width) / 2), lines[i].c_str(), width);
   }
   wrefresh(stdscr);
+  writer_.forget();
   shownValid_ = false;
 }
 
@@ -386,14 +425,45 @@ void TerminalBackend::resized() {
     return;
   }
   // Everything is drawn afresh: the area outside 80x25 may hold old text.
+  clearScreen();
+  if (haveLatest_) present(latest_);
+}
+
+void TerminalBackend::clearScreen() {
+  beforeLibraryOutput();
   werase(stdscr);
-  clearok(stdscr, TRUE);
+  clearok(curscr, TRUE);
+  wrefresh(stdscr);
+  writer_.forget();
   shownValid_ = false;
-  if (haveLatest_) {
-    present(latest_);
-  } else {
-    wrefresh(stdscr);
+}
+
+// Ctrl-Z (a byte in raw mode) stops the program as the terminal driver would:
+// the terminal is given back as it was found, the process group stops, and on
+// resume the program takes the terminal again and shows the screen as it stood.
+void TerminalBackend::suspend() {
+  beforeLibraryOutput();
+  endwin();
+  if (!sizeBack_.empty() && write(outputFd_, sizeBack_.data(), sizeBack_.size()) < 0) {
+    // The terminal has gone: nothing to give back.
   }
+  struct sigaction stop {
+  }, previous{};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, &previous);
+  kill(0, SIGTSTP);
+  sigaction(SIGTSTP, &previous, nullptr);
+  // Resumed (or never stopped, in a process group no shell looks after).
+  if (!sizeBack_.empty()) {
+    const char request[] = "\033[8;25;80t";
+    if (write(outputFd_, request, sizeof request - 1) < 0) {
+      // The notice tells the user if the window stays small.
+    }
+  }
+  reset_prog_mode();
+  cursorMode_ = -1;
+  resized();
 }
 
 int TerminalBackend::readKey(int timeoutMs) {
@@ -402,6 +472,10 @@ int TerminalBackend::readKey(int timeoutMs) {
     for (int key = takeKey(decoder_); key != keyNone; key = takeKey(decoder_)) {
       // Ctrl-C arrives as a byte in raw mode; it ends the program like an interrupt.
       if (key == 3) throw ProgramExit{interruptedStatus};
+      if (key == 26) {
+        suspend();
+        continue;
+      }
       // Keys typed while the screen cannot be shown would act unseen.
       if (!tooSmall_) return key;
     }
