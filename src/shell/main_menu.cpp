@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/file_dialog.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keys.h"
@@ -112,9 +113,9 @@ MenuRequest menuKey(int key) {
       return stay;
     }
     case keyF3:
-      return notAvailable("LOAD dialog");
     case keyF4:
-      return notAvailable("SAVE dialog");
+      fileDialog(key);
+      return true;
     case keyF5:
       confirmDos();
       clearMessageLine();

@@ -85,8 +85,8 @@ TEST(MainMenu, KeysThatAnswerOnTheMessageLine) {
       {"2{Enter}", " CURVE NUMBER procedure is not available in this version"},
       {"6{Enter}", " STORAGE procedure is not available in this version"},
       {"{F2}", " PRINT dialog is not available in this version"},
-      {"{F3}", " LOAD dialog is not available in this version"},
-      {"{F4}", " SAVE dialog is not available in this version"},
+      {"{F3}{Esc}", " LOAD cancelled"},
+      {"{F4}{Esc}", " SAVE cancelled"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
