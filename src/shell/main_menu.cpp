@@ -115,7 +115,7 @@ MenuRequest menuKey(int key) {
     case keyF3:
     case keyF4:
       fileDialog(key);
-      return true;
+      return {MenuRequest::none};
     case keyF5:
       confirmDos();
       clearMessageLine();
