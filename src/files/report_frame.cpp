@@ -4,8 +4,8 @@
 
 #include "files/reports/report_bodies.h"
 #include "platform/errors.h"
+#include "platform/number_text.h"
 #include "screen/messages.h"
-#include "screen/number_text.h"
 #include "shell/shared_data.h"
 
 ReportRun report;

@@ -6,7 +6,7 @@
 #include "files/reports/report_bodies.h"
 #include "files/reports/report_text.h"
 #include "platform/blank_trim.h"
-#include "screen/number_text.h"
+#include "platform/number_text.h"
 #include "shell/shared_data.h"
 
 namespace {

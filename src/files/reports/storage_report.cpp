@@ -3,7 +3,7 @@
 #include "files/report_frame.h"
 #include "files/reports/report_bodies.h"
 #include "files/reports/report_text.h"
-#include "screen/number_text.h"
+#include "platform/number_text.h"
 #include "shell/shared_data.h"
 
 void printStorageReport() {
