@@ -9,6 +9,7 @@
 #include "platform/key_script.h"
 #include "platform/screen_text.h"
 #include "platform/terminal_backend.h"
+#include "shell/batch_run.h"
 #include "shell/program.h"
 
 namespace {
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
   }
   applyCommandLine(line);
   try {
+    if (line.batch != BatchCommand::none) return runBatch(line);
     return line.headless ? runHeadlessMain(line) : runTerminalMain();
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "qw40: %s\n", failure.what());
