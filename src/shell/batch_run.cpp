@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,9 +115,10 @@ std::string exportOutputs(const CommandLine& line, const std::string& project,
   return "";
 }
 
-// Reads, recomputes and writes the outputs of one project; false after a failure.
-bool runProject(const CommandLine& line, const SharedProjectData& fresh,
-                const std::string& project) {
+// Reads, recomputes and writes the outputs of one project; false after a failure. written
+// holds the files this call has written, which a later project must not replace.
+bool runProject(const CommandLine& line, const SharedProjectData& fresh, const std::string& project,
+                std::set<std::string>& written) {
   shared = fresh;
   std::string reason = loadHostProject(project);
   if (reason.empty()) reason = recomputeProject();
@@ -130,25 +132,31 @@ bool runProject(const CommandLine& line, const SharedProjectData& fresh,
   } else if (reason.empty()) {
     reason = exportOutputs(line, project, outputs);
   }
+  for (const Output& output : outputs)
+    if (!output.path.empty() && written.count(output.path))
+      reason = "same output name as an earlier project: " + output.path;
   if (!reason.empty()) {
     complain(project, reason);
     return false;
   }
-  bool written = true;
+  bool done = true;
   for (const Output& output : outputs) {
     if (output.path.empty()) {
-      written =
+      const bool out =
           std::fwrite(output.text.data(), 1, output.text.size(), stdout) == output.text.size() &&
-          std::fflush(stdout) == 0 && written;
-      if (!written) complain("standard output", std::strerror(errno));
+          std::fflush(stdout) == 0;
+      if (!out) complain("standard output", std::strerror(errno));
+      done = done && out;
       continue;
     }
     if (const std::string failure = writeWholeFile(output.path, output.text); !failure.empty()) {
       complain(output.path, "cannot be written: " + failure);
-      written = false;
+      done = false;
+      continue;
     }
+    written.insert(output.path);
   }
-  return written;
+  return done;
 }
 
 // The record every project starts from: initial values and the configured devices. Without
@@ -177,9 +185,10 @@ int runBatch(const CommandLine& line) {
   SharedProjectData fresh;
   if (!configuredRecord(line, fresh)) return 1;
   bool allDone = true;
+  std::set<std::string> written;
   for (const std::string& project : line.projects) {
     try {
-      allDone = runProject(line, fresh, project) && allDone;
+      allDone = runProject(line, fresh, project, written) && allDone;
     } catch (const ScriptEnded&) {
       complain(project, "the computation asked for a key");
       allDone = false;

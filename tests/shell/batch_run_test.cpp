@@ -262,6 +262,15 @@ TEST(BatchCommands, AFailedProjectLeavesAnOlderOutputAsItWas) {
   const BinaryRun both = runBinary({"report", "-o", "out", "good.40", "next.40"}, drive);
   EXPECT_EQ(both.status, 1);
   EXPECT_EQ(filesIn(drive.path() + "/out"), std::set<std::string>{"next.prn"});
+
+  // Two projects of one name in different folders: the first one's document stays.
+  drive.write("a/same.40", drive.read("next.40"));
+  drive.makeDirectory("b");
+  writeBatchProject(drive, "b/same.40", BatchProject::graphic);
+  const BinaryRun same = runBinary({"report", "-o", "out", "a/same.40", "b/same.40"}, drive);
+  EXPECT_EQ(same.status, 1);
+  EXPECT_EQ(same.err, "qw40: b/same.40: same output name as an earlier project: out/same.prn\n");
+  EXPECT_EQ(drive.read("out/same.prn"), drive.read("out/next.prn"));
 }
 
 }  // namespace
