@@ -150,7 +150,7 @@ void blockLines(int s, const ReportBlock& block, SubareaLandUse& use, int& next)
   int pointer = block.firstRecord;
   for (int record = block.firstRecord; record <= block.lastRecord; ++record) {
     if (!hasCurveNumbers(record)) {
-      reportLine(trailingBlanksDropped(description(record)));
+      reportLine(description(record));
       ++pointer;
     } else if (next < use.count && use.used[next].record == record) {
       landUseLine(s, use.used[next], pointer);
@@ -221,7 +221,7 @@ void subareaReport(int s) {
   for (int g = 0; g < 5 && !reportFailed(); ++g) {
     if (!use.groupUsed[g]) continue;
     const ReportGroup& group = reportGroup[g];
-    reportLine(trailingBlanksDropped(description(reportBlock[group.firstBlock].firstRecord - 1)));
+    reportLine(description(reportBlock[group.firstBlock].firstRecord - 1));
     for (int b = group.firstBlock; b <= group.lastBlock; ++b) {
       if (use.blockUsed[b]) blockLines(s, reportBlock[b], use, next);
     }

@@ -43,7 +43,7 @@ void pictureRow(const char* label, const char* picture, int columns, float (*val
 
 void textRow(const char* label, int columns, const std::string* texts) {
   std::string line = std::string("| ") + label;
-  for (int k = 1; k <= columns; ++k) line += centredInSix(texts[k - 1]) + "|";
+  for (int k = 1; k <= columns; ++k) line += centredInSix(texts[k - 1], true) + "|";
   reportLine(line);
 }
 

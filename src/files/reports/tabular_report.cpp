@@ -46,7 +46,7 @@ void subareaRule() { reportAt(14, repeated(26, '-') + " Subareas " + repeated(26
 std::string subareaNames(const TabularPage& page) {
   std::string names;
   for (int k = page.first; k <= page.last; ++k) {
-    names += centredInSix(shared.subareaName[k]) + " " + page.gap;
+    names += centredInSix(shared.subareaName[k], false) + " " + page.gap;
   }
   return names;
 }
