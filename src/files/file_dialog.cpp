@@ -4,6 +4,8 @@
 
 #include "files/dialog_screen.h"
 #include "files/project_file.h"
+#include "files/report_channel.h"
+#include "files/report_frame.h"
 #include "platform/dos_files.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
@@ -76,9 +78,31 @@ Ending saveTo(DialogPass& pass, const std::string& baseName) {
   return pass.finished(saveProjectReplacing(file));
 }
 
+// A print file, like a project, replaces an older one only once it is whole.
+Ending printTo(DialogPass& pass, const std::string& baseName) {
+  const std::string fullName = baseName + "." + pass.extension;
+  if (Ending ending = mayWrite(pass, fullName); ending != Ending::done) return ending;
+  std::string hostPath;
+  ReportChannel channel;
+  if (resolveDosName(fullName, hostPath) != errNone ||
+      openFileChannel(channel, hostPath) != errNone)
+    return pass.retry(" Invalid Pathname - press (Y) to retry ");
+  return pass.finished(printReports(channel));
+}
+
+Ending toPrinter(DialogPass& pass) {
+  showMessage(" Ready printer, then press (Y) to print, any other key to cancel ");
+  if (waitKeyUpper(0) != "Y") return Ending::cancelled;
+  ReportChannel channel;
+  if (openPrinterChannel(channel) != errNone)
+    return pass.retry(" Printer error, press (Y) to retry, any other to cancel ");
+  return pass.finished(printReports(channel));
+}
+
 Ending runOnFile(DialogPass& pass, const std::string& baseName) {
   if (pass.mode == "LOAD") return loadFrom(pass, baseName + "." + pass.extension);
-  return saveTo(pass, baseName);
+  if (pass.mode == "SAVE") return saveTo(pass, baseName);
+  return printTo(pass, baseName);
 }
 
 // Drive, directory and file name, then the operation on that file.
@@ -111,12 +135,20 @@ Ending onDisk(DialogPass& pass) {
   }
 }
 
-Ending onePass(DialogPass& pass) { return onDisk(pass); }
+Ending onePass(DialogPass& pass) {
+  if (pass.mode == "PRINT") {
+    showMessage(" Press (Y) to direct print to a disk file, any other key to printer ");
+    const std::string answer = waitKeyUpper(0);
+    if (answer == std::string(1, keyEsc)) return Ending::cancelled;
+    if (answer != "Y") return toPrinter(pass);
+  }
+  return onDisk(pass);
+}
 
 }  // namespace
 
-void fileDialog(int key) {
-  shared.dialogMode = key == keyF3 ? "LOAD" : key == keyF4 ? "SAVE" : "PRINT";
+void fileDialog(const std::string& mode) {
+  shared.dialogMode = mode == "LOAD" || mode == "SAVE" ? mode : "PRINT";
   DialogPass pass;
   pass.mode = shared.dialogMode;
   pass.extension = pass.mode == "PRINT" ? "prn" : "40";

@@ -45,13 +45,6 @@ void highlightItem(int previous, int item) {
 
 void clearMessageLine() { showMessage("2"); }
 
-// Dialogs of this version that are not part of it yet leave their notice for
-// the menu, which shows it when it is drawn again.
-MenuRequest notAvailable(const std::string& what) {
-  shared.message = notAvailableText(what);
-  return {};
-}
-
 // The graphical and the tabular method never hold data together: starting one
 // while the other has data discards everything once the user agrees.
 MenuRequest confirmSwitch(const std::string& method) {
@@ -107,15 +100,20 @@ MenuRequest menuKey(int key) {
     }
     case keyF2: {
       const std::string method = uncomputedMethod();
-      if (method.empty()) return notAvailable("PRINT dialog");
+      if (method.empty()) {
+        fileDialog("PRINT");
+        return {};
+      }
       shared.message = method;
       buildMessage(1);
       return stay;
     }
     case keyF3:
+      fileDialog("LOAD");
+      return {};
     case keyF4:
-      fileDialog(key);
-      return {MenuRequest::none};
+      fileDialog("SAVE");
+      return {};
     case keyF5:
       confirmDos();
       clearMessageLine();

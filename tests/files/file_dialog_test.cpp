@@ -4,14 +4,14 @@
 
 #include "files/project_file.h"
 #include "files/project_fixture.h"
-#include "platform/keys.h"
+#include "platform/printer.h"
 #include "support/drive_list.h"
 #include "support/shell_session.h"
 
 namespace {
 
-void loadDialog() { fileDialog(keyF3); }
-void saveDialog() { fileDialog(keyF4); }
+void loadDialog() { fileDialog("LOAD"); }
+void saveDialog() { fileDialog("SAVE"); }
 
 // The project text of record, as a save writes it.
 std::string projectText(const TempDrive& drive, const SharedProjectData& record) {
@@ -174,6 +174,81 @@ TEST(FileDialog, F1ShowsTheHelpOfTheModeAndTheDialogGoesOn) {
   EXPECT_NE(screenTextAt(beforeKey(run, 5), 9, 20, 40).find("SAVE Help Screen"), std::string::npos);
   EXPECT_EQ(shared.message, "1SAVE cancelled ");
   EXPECT_FALSE(shared.dialogHelpEnabled);
+}
+
+void printDialog() { fileDialog("PRINT"); }
+
+// The print dialog with a printer whose command does not exist.
+void printDialogWithoutPrinter() {
+  setPrinterCapture(nullptr);
+  setPrinterCommand({"/nonexistent/qw40-printer"});
+  try {
+    fileDialog("PRINT");
+  } catch (...) {
+    setPrinterCommand({"lp"});
+    throw;
+  }
+  setPrinterCommand({"lp"});
+}
+
+// A computed graphical project: the curve-number, Tc/Tt, graphical and storage
+// reports are offered in that order.
+struct PrintSession : ShellSession {
+  PrintSession() { fillProject(shared, true, false); }
+};
+
+TEST(FileDialog, PrintingToAFileWritesTheAcceptedReports) {
+  PrintSession session;
+  const HeadlessRun run = runHeadless("YEREPORT{Enter}NNYN", printDialog);
+  EXPECT_EQ(messageLine(beforeKey(run, 1)),
+            " Press (Y) to direct print to a disk file, any other key to printer");
+  EXPECT_EQ(screenTextAt(beforeKey(run, 3), 1, 27, 24), "QW-40 PRINTData Routine ");
+  EXPECT_EQ(shared.message, "1PRINT successful ");
+  const std::string printed = session.drive.read("REPORT.prn");
+  EXPECT_NE(printed.find("GRAPHICAL PEAK DISCHARGE METHOD"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("STORAGE VOLUME FOR DETENTION BASINS"), std::string::npos);
+  EXPECT_EQ(run.printed, "");
+}
+
+TEST(FileDialog, PrintingToThePrinter) {
+  PrintSession session;
+  const HeadlessRun run = runHeadless("xYNNYN", printDialog);
+  EXPECT_EQ(messageLine(beforeKey(run, 2)),
+            " Ready printer, then press (Y) to print, any other key to cancel");
+  EXPECT_EQ(shared.message, "1PRINT successful ");
+  EXPECT_NE(run.printed.find("GRAPHICAL PEAK DISCHARGE METHOD"), std::string::npos);
+}
+
+TEST(FileDialog, PrintQuestionsAndTheirOutcomes) {
+  const struct {
+    const char* what;
+    void (*dialog)();
+    const char* keys;
+    const char* lastQuestion;
+    const char* message;
+  } cases[] = {
+      {"Esc at the first question", printDialog, "{Esc}",
+       " Press (Y) to direct print to a disk file, any other key to printer", "1PRINT cancelled "},
+      {"printer not ready", printDialog, "{Enter}N",
+       " Ready printer, then press (Y) to print, any other key to cancel", "1PRINT cancelled "},
+      {"a printer that cannot be opened", printDialogWithoutPrinter, "xYN",
+       " Printer error, press (Y) to retry, any other to cancel", "1PRINT cancelled "},
+      {"its retry asks the first question again", printDialogWithoutPrinter, "xYY{Esc}",
+       " Press (Y) to direct print to a disk file, any other key to printer", "1PRINT cancelled "},
+      {"a print file not overwritten", printDialog, "YEOLD{Enter}NN",
+       " Enter (Y) to retry PRINT, any other key cancels request", "1PRINT cancelled "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrintSession session;
+    session.drive.write("OLD.prn", "old print");
+    const HeadlessRun run = runHeadless(c.keys, c.dialog);
+    ASSERT_FALSE(run.scriptEnded);
+    EXPECT_EQ(messageLine(run.snapshots.back()), c.lastQuestion);
+    EXPECT_EQ(shared.message, c.message);
+    EXPECT_EQ(session.drive.read("OLD.prn"), "old print");
+    EXPECT_FALSE(shared.dialogHelpEnabled);
+  }
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST(MainMenu, KeysThatAnswerOnTheMessageLine) {
        "ENTER"},
       {"2{Enter}", " CURVE NUMBER procedure is not available in this version"},
       {"6{Enter}", " STORAGE procedure is not available in this version"},
-      {"{F2}", " PRINT dialog is not available in this version"},
+      {"{F2}{Esc}", " PRINT cancelled"},
       {"{F3}{Esc}", " LOAD cancelled"},
       {"{F4}{Esc}", " SAVE cancelled"},
   };
@@ -145,7 +145,7 @@ TEST(MainMenu, PrintGuardNamesTheFirstMethodNotComputed) {
       {1, 1, 1, " Please run a GRAPHIC method compute before printing"},
       {2, 1, 1, " Please run a TABULAR method compute before printing"},
       {0, 0, 1, " Please run a STORAGE method compute before printing"},
-      {2, 0, 2, " PRINT dialog is not available in this version"},
+      {2, 0, 2, " Press (Y) to direct print to a disk file, any other key to printer"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
