@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "files/file_dialog.h"
 #include "files/project_file.h"
 #include "files/project_recompute.h"
-#include "files/report_channel.h"
-#include "files/report_frame.h"
+#include "files/report_fixture.h"
+#include "graphic/runoff.h"
 #include "platform/dos_files.h"
 #include "platform/number_text.h"
 #include "shell/batch_projects.h"
@@ -41,17 +42,12 @@ void loadAndRecompute(const TempDrive& drive, const std::string& name) {
   ASSERT_EQ(recomputeProject(), "");
 }
 
-std::string printTarget;
-
-// The print dialog's print to a .prn file with every offer answered Y.
+// F2's print dialog: to a disk file on drive E:, named DIALOG, every report offer answered Y.
 std::string dialogPrintFile(const TempDrive& drive) {
-  printTarget = drive.path() + "/dialog.prn";
-  runHeadless("YYYYYYYYYY", [] {
-    ReportChannel channel;
-    ASSERT_EQ(openFileChannel(channel, printTarget), 0);
-    EXPECT_EQ(printReports(channel), 0);
-  });
-  return drive.read("dialog.prn");
+  useDriveList("E");
+  const HeadlessRun run = runHeadless("YEDIALOG{Enter}YYYYYYYYYY", [] { fileDialog("PRINT"); });
+  EXPECT_EQ(shared.message, "1PRINT successful ");
+  return drive.read("DIALOG.prn");
 }
 
 float parsed(const std::string& field) {
@@ -89,6 +85,55 @@ TEST(BatchReport, WritesWhatThePrintDialogWritesToAPrintFile) {
     ASSERT_EQ(toFile.status, 0) << toFile.err;
     EXPECT_EQ(toFile.out, "");
     EXPECT_EQ(drive.read("out.prn"), run.out);
+  }
+}
+
+// The worked examples of the report golden files, entered but not computed: the batch
+// computes them and prints what the dialog printed.
+void graphicWorkedExample() {
+  shared.graphicState = 1;
+  shared.graphicArea = 640;
+  shared.graphicAreaUnits = 1;
+  shared.graphicCN = 75;
+  shared.graphicTc = 1.5f;
+  shared.rainTypeName = "II";
+  shared.stormFrequency[1] = "100";
+  shared.stormRain[1] = "5.0";
+}
+
+void storageWorkedExample() {
+  shared.storageState = 1;
+  shared.storageArea = 640;
+  shared.storageAreaUnits = 1;
+  shared.storageFrequency = "100";
+  shared.storageTypeName = "II";
+  shared.storageTypeIndex = 3;
+  shared.storageRain24 = 5.0f;
+  shared.storageCN = 75;
+  shared.computedMarks[41] = '*';
+  shared.storageRunoffMode = 1;
+  shared.storageRunoff = computeRunoff(5.0f, 75).runoff;
+  shared.storagePeakInflow = 100;
+  shared.storagePeakOutflow = 40;
+  shared.storageRoutingMode = 1;
+}
+
+TEST(BatchReport, WorkedExamplesGiveTheGoldenPrints) {
+  const std::pair<void (*)(), const char*> cases[] = {{graphicWorkedExample, "graphic.prn"},
+                                                      {storageWorkedExample, "storage.prn"}};
+  for (const auto& [fill, golden] : cases) {
+    SCOPED_TRACE(golden);
+    TempDrive drive;
+    initializeSharedData();
+    fillReportIdent();
+    fill();
+    OutputFile file;
+    ASSERT_EQ(openOutput("E:EXAMPLE.40", file), 0);
+    ASSERT_EQ(writeProject(file, shared), 0);
+    ASSERT_EQ(closeOutput(file), 0);
+    const BinaryRun run = runBinary({"report", "EXAMPLE.40"}, drive);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, goldenPrint(golden, run.out));
   }
 }
 
