@@ -70,13 +70,21 @@ Axis valueAxis(double lo, double hi, bool fromZero) {
   return axis;
 }
 
-Axis logAxis(double lo, double hi) {
+// Ticks at the usual return periods; where fewer than two of them fall in the range
+// (storms close together), at the plotted values themselves.
+Axis logAxis(double lo, double hi, const Plot& plot) {
   Axis axis;
   axis.log = true;
   axis.lo = lo / 1.5;
   axis.hi = hi * 1.5;
   for (double tick : logTickValues)
     if (tick >= axis.lo && tick <= axis.hi) axis.ticks.push_back(tick);
+  if (axis.ticks.size() >= 2) return axis;
+  axis.ticks.clear();
+  for (const PlotSeries& series : plot.series)
+    for (const auto& point : series.points) axis.ticks.push_back(point.first);
+  std::sort(axis.ticks.begin(), axis.ticks.end());
+  axis.ticks.erase(std::unique(axis.ticks.begin(), axis.ticks.end()), axis.ticks.end());
   return axis;
 }
 
@@ -196,7 +204,7 @@ std::string plotSvg(const Plot& plot) {
   }
   if (!(xLo <= xHi)) xLo = xHi = plot.logX ? 1 : 0;
   if (!(yLo <= yHi)) yLo = yHi = 0;
-  const Axis x = plot.logX ? logAxis(xLo, xHi) : valueAxis(xLo, xHi, false);
+  const Axis x = plot.logX ? logAxis(xLo, xHi, plot) : valueAxis(xLo, xHi, false);
   const Axis y = valueAxis(yLo, yHi, true);
 
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";

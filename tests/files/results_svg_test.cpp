@@ -206,6 +206,12 @@ TEST(SvgPlot, PeaksAgainstFrequencyOnALogarithmicAxis) {
 
   const RgbaImage image = rendered(svg);
   for (const auto& [x, y] : points) EXPECT_TRUE(shows(image, x, y, lines[0].colour));
+
+  // A lone storm between the usual return periods is numbered at its own frequency.
+  data.stormFrequency[2] = "30";
+  data.stormRain[1] = data.stormRain[3] = data.stormRain[4] = "";
+  const std::string lone = peaksSvg(data);
+  EXPECT_NE(lone.find(">30</text>"), std::string::npos);
 }
 
 }  // namespace
