@@ -121,6 +121,10 @@ void fillBatchProject(BatchProject project) {
 std::string writeBatchProject(const TempDrive& drive, const std::string& name,
                               BatchProject project) {
   fillBatchProject(project);
+  return writeSharedProject(drive, name);
+}
+
+std::string writeSharedProject(const TempDrive& drive, const std::string& name) {
   OutputFile file;
   const std::string dosName = std::string(1, drive.letter()) + ":" + name;
   EXPECT_EQ(openOutput(dosName, file), 0);

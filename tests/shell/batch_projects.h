@@ -15,6 +15,8 @@ enum class BatchProject {
 
 /// Fills `shared` (initialised first) with the project's data.
 void fillBatchProject(BatchProject project);
+/// Writes `shared` as it stands to NAME in drive's directory; returns its host path.
+std::string writeSharedProject(const TempDrive& drive, const std::string& name);
 /// Writes the project to NAME in drive's directory; returns its host path.
 std::string writeBatchProject(const TempDrive& drive, const std::string& name,
                               BatchProject project);

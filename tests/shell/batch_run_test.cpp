@@ -127,10 +127,7 @@ TEST(BatchReport, WorkedExamplesGiveTheGoldenPrints) {
     initializeSharedData();
     fillReportIdent();
     fill();
-    OutputFile file;
-    ASSERT_EQ(openOutput("E:EXAMPLE.40", file), 0);
-    ASSERT_EQ(writeProject(file, shared), 0);
-    ASSERT_EQ(closeOutput(file), 0);
+    writeSharedProject(drive, "EXAMPLE.40");
     const BinaryRun run = runBinary({"report", "EXAMPLE.40"}, drive);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, goldenPrint(golden, run.out));
@@ -251,6 +248,12 @@ TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {
       {{"export", "--csv", "out.csv", "--svg", "out.svg", "storage.40"},
        1,
        "qw40: storage.40: no graphical or tabular results to plot"},
+      {{"report", "-o", "out.prn", "empty.40"},
+       1,
+       "qw40: empty.40: nothing to report: no curve numbers, times or results"},
+      {{"export", "--csv", "out.csv", "empty.40"},
+       1,
+       "qw40: empty.40: no computed results to export"},
       {{"export", "good.40"}, 2, "qw40: export needs --csv or --svg"},
       {{"export", "--csv", "out.csv", "good.40", "cut.40"},
        2,
@@ -266,18 +269,12 @@ TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {
     drive.write("cut.40", whole.substr(0, whole.size() / 2));
     fillBatchProject(BatchProject::graphic);
     shared.graphicTc = 0;
-    {
-      OutputFile file;
-      ASSERT_EQ(openOutput(std::string(1, drive.letter()) + ":notc.40", file), 0);
-      ASSERT_EQ(writeProject(file, shared), 0);
-    }
+    writeSharedProject(drive, "notc.40");
     fillBatchProject(BatchProject::graphic);
     shared.graphicState = 0;
-    {
-      OutputFile file;
-      ASSERT_EQ(openOutput(std::string(1, drive.letter()) + ":storage.40", file), 0);
-      ASSERT_EQ(writeProject(file, shared), 0);
-    }
+    writeSharedProject(drive, "storage.40");
+    initializeSharedData();
+    writeSharedProject(drive, "empty.40");
     const std::set<std::string> before = filesIn(drive.path());
 
     const BinaryRun run = runBinary(c.args, drive);
