@@ -39,12 +39,12 @@ const char* const helpText =
     "                  (default: standard output)\n"
     "usage: qw40 export [--config FILE] [--drive X=DIR]... [--csv PATH] [--svg PATH]\n"
     "                   PROJECT.40...\n"
-    "  --csv PATH      the results as CSV (the storage result in PATH-storage.csv when\n"
-    "                  there are others); a directory gets NAME.csv per project\n"
+    "  --csv PATH      the results as CSV (a storage result beside others goes to\n"
+    "                  out-storage.csv for out.csv); a directory gets NAME.csv per project\n"
     "  --svg PATH      the hydrographs or the peaks against frequency as an SVG plot;\n"
     "                  a directory gets NAME.svg per project\n"
-    "  --config FILE   configuration file (default qw40.cfg when present, else the\n"
-    "                  devices C: and D:)\n"
+    "  --config FILE   (both) configuration file whose devices hold the data files\n"
+    "                  (default qw40.cfg when present, else the devices C: and D:)\n"
     "exit status: 0 done, 1 a project that cannot be read or computed, 2 a bad command line\n";
 
 namespace {
