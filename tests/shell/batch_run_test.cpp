@@ -315,4 +315,42 @@ TEST(BatchCommands, AFailedProjectLeavesAnOlderOutputAsItWas) {
   EXPECT_EQ(drive.read("out/same.prn"), drive.read("out/next.prn"));
 }
 
+
+// The data files are looked for on the configured devices: a configuration without D:
+// has no hydrograph table for the tabular project.
+TEST(BatchCommands, DataFilesComeFromTheConfiguredDevices) {
+  TempDrive drive;
+  writeBatchProject(drive, "T.40", BatchProject::tabular);
+  drive.write("only_c.cfg", "Device letters searched      C\r\n");
+  drive.write("bad.cfg", "Device letters searched      1\r\n");
+  drive.write("data_on_g.cfg", "Device letters searched      G\r\n");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"export", "--csv", "t.csv", "T.40"}, 0, ""},
+      {{"export", "--config", "only_c.cfg", "--csv", "t.csv", "T.40"},
+       1,
+       "qw40: T.40: tabular compute refused: Can't find TYPEII rainfall distribution file\n"},
+      {{"export", "--config", "data_on_g.cfg", "--drive", "G=" + std::string(QW40_SOURCE_DATA_DIR),
+        "--csv", "t.csv", "T.40"},
+       0,
+       ""},
+      {{"export", "--config", "none.cfg", "--csv", "t.csv", "T.40"},
+       1,
+       "qw40: none.cfg: configuration file missing\n"},
+      {{"export", "--config", "bad.cfg", "--csv", "t.csv", "T.40"},
+       1,
+       "qw40: bad.cfg: configuration file invalid\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[2]);
+    const BinaryRun run = runBinary(c.args, drive);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.error);
+  }
+}
+
 }  // namespace
