@@ -315,7 +315,6 @@ TEST(BatchCommands, AFailedProjectLeavesAnOlderOutputAsItWas) {
   EXPECT_EQ(drive.read("out/same.prn"), drive.read("out/next.prn"));
 }
 
-
 // The data files are looked for on the configured devices: a configuration without D:
 // has no hydrograph table for the tabular project.
 TEST(BatchCommands, DataFilesComeFromTheConfiguredDevices) {
