@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test bench fuzz tables clean
+.PHONY: all deps build run test bench fuzz tables install clean
 
 all: build
 
@@ -28,6 +28,14 @@ run: deps $(BUILD)/CMakeCache.txt
 # A test that hangs fails after two minutes instead of stalling the run.
 test: build
 	cd $(BUILD) && ctest --output-on-failure --timeout 120 -j $(JOBS)
+
+# Installs the program into $(PREFIX)/bin, its data into $(PREFIX)/share/qw40/data
+# and the manual page into $(PREFIX)/share/man/man1.
+PREFIX ?= /usr/local
+
+install: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target qw40
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: build
 	$(BUILD)/qw40_bench

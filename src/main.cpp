@@ -7,6 +7,7 @@
 #include "platform/headless_command.h"
 #include "platform/screen_text.h"
 #include "platform/terminal_backend.h"
+#include "shell/batch_run.h"
 #include "shell/program.h"
 
 namespace {
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   }
   applyCommandLine(line);
   try {
+    if (line.batch != BatchCommand::none) return runBatch(line);
     return line.headless ? runHeadlessCommand(line, runProgram, stdout) : runTerminalMain();
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "qw40: %s\n", failure.what());

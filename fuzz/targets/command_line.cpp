@@ -26,4 +26,13 @@ void fuzzCommandLine(const uint8_t* data, size_t size) {
     fuzzCheck(letter >= 'A' && letter <= 'Z' && !directory.empty(), "a bad drive accepted");
   if (!line.keysFile.empty() || !line.screensFile.empty())
     fuzzCheck(line.headless, "a key or screen file without --headless");
+  if (line.batch == BatchCommand::none) {
+    fuzzCheck(line.projects.empty(), "project files without a batch command");
+    return;
+  }
+  fuzzCheck(!line.projects.empty() && !line.headless, "a batch command without a project");
+  if (line.batch == BatchCommand::exportResults)
+    fuzzCheck(!line.csvPath.empty() || !line.svgPath.empty(), "an export without an output");
+  else
+    fuzzCheck(line.csvPath.empty() && line.svgPath.empty(), "a report with export outputs");
 }

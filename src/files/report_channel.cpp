@@ -44,6 +44,7 @@ int openPrinterChannel(ReportChannel& channel) {
   closeChannel(channel, false);
   if (int error = printerOpen()) return error;
   channel.toPrinter = true;
+  channel.toMemory = false;
   channel.open = true;
   return errNone;
 }
@@ -64,6 +65,7 @@ int openFileChannel(ReportChannel& channel, const std::string& hostPath) {
     return errorOfErrno(error);
   }
   channel.toPrinter = false;
+  channel.toMemory = false;
   channel.hostPath = hostPath;
   channel.tempPath = pattern;
   channel.file = file;
@@ -71,9 +73,21 @@ int openFileChannel(ReportChannel& channel, const std::string& hostPath) {
   return errNone;
 }
 
+void openMemoryChannel(ReportChannel& channel) {
+  closeChannel(channel, false);
+  channel.toPrinter = false;
+  channel.toMemory = true;
+  channel.text.clear();
+  channel.open = true;
+}
+
 int writeChannel(ReportChannel& channel, std::string_view text) {
   if (!channel.open) return errBadFileMode;
   if (channel.toPrinter) return printerWrite(text);
+  if (channel.toMemory) {
+    channel.text += text;
+    return errNone;
+  }
   if (text.empty()) return errNone;
   if (std::fwrite(text.data(), 1, text.size(), channel.file) != text.size()) {
     return errorOfErrno(errno);
@@ -85,6 +99,7 @@ int closeChannel(ReportChannel& channel, bool keep) {
   if (!channel.open) return errNone;
   channel.open = false;
   if (channel.toPrinter) return printerClose();
+  if (channel.toMemory) return errNone;
   if (!keep) {
     discardFile(channel);
     return errNone;

@@ -6,9 +6,12 @@
 
 // The open output of a print: the printer device, or a print file that is
 // written under a temporary name in its own directory and renamed into place
-// only when the print is kept, so that a failed print leaves an older file whole.
+// only when the print is kept, so that a failed print leaves an older file whole;
+// or a text in memory, which the batch commands write out themselves.
 struct ReportChannel {
   bool toPrinter = false;
+  bool toMemory = false;
+  std::string text;      // what a memory channel was given
   std::string hostPath;  // the print file's final name
   std::string tempPath;  // the file being written
   std::FILE* file = nullptr;
@@ -24,6 +27,8 @@ int openPrinterChannel(ReportChannel& channel);
 /// Starts a print file to become hostPath; errPathNotFound when its directory is missing,
 /// errPermissionDenied when it cannot be written there, errDeviceIo otherwise.
 int openFileChannel(ReportChannel& channel, const std::string& hostPath);
+/// Starts an empty text in memory (channel.text); it cannot fail.
+void openMemoryChannel(ReportChannel& channel);
 /// Writes text as it is (CP437 bytes, line ends and form feeds included); errBadFileMode
 /// when not open, errDiskFull, errDeviceIo, or the printer's error.
 int writeChannel(ReportChannel& channel, std::string_view text);

@@ -4,6 +4,7 @@
 
 #include "files/reports/report_bodies.h"
 #include "platform/errors.h"
+#include "platform/number_text.h"
 #include "screen/messages.h"
 #include "platform/number_text.h"
 #include "shell/shared_data.h"
@@ -52,12 +53,14 @@ const ReportOffer offers[] = {
 };
 
 // One pass over the offers; false when a write failed.
-bool offerReports() {
+bool offerReports(ReportOffers answers) {
   for (const ReportOffer& offer : offers) {
     if (!offer.offered()) continue;
-    shared.message = offer.name();
-    buildMessage(7);
-    if (waitKeyUpper(0) != "Y") continue;
+    if (answers == ReportOffers::ask) {
+      shared.message = offer.name();
+      buildMessage(7);
+      if (waitKeyUpper(0) != "Y") continue;
+    }
     report.tabularFootnote = false;
     offer.print();
     if (reportFailed()) return false;
@@ -67,12 +70,13 @@ bool offerReports() {
 
 }  // namespace
 
-int printReports(ReportChannel& channel) {
+int printReports(ReportChannel& channel, ReportOffers answers) {
   report = ReportRun{};
   report.channel = &channel;
-  while (!offerReports()) {
-    showMessage(" Printer error.  Correct and press (Y) to continue, any other key to cancel ");
-    if (waitKeyUpper(0) != "Y") {
+  while (!offerReports(answers)) {
+    if (answers == ReportOffers::ask)
+      showMessage(" Printer error.  Correct and press (Y) to continue, any other key to cancel ");
+    if (answers != ReportOffers::ask || waitKeyUpper(0) != "Y") {
       const int error = report.fileError;
       closeChannel(channel, false);
       return error;

@@ -16,7 +16,8 @@
 
 const char* const usageLine =
     "usage: qw40 [--headless] [--keys FILE] [--screens FILE] [--drive X=DIR]... "
-    "[--printer CMD] [CONFIG]";
+    "[--printer CMD] [CONFIG] | qw40 report [-o PATH] PROJECT... | "
+    "qw40 export [--csv PATH] [--svg PATH] PROJECT...";
 
 const char* const helpText =
     "QW-40: stormwater hydrology of small urban watersheds.\n"
@@ -32,7 +33,21 @@ const char* const helpText =
     "                  {Tab} {ShiftTab} {Backspace} {Up} {Down} {Left} {Right} {Home}\n"
     "                  {End} {PgUp} {PgDn} {Ins} {Del} {F1}..{F10} {LBrace}\n"
     "  --screens FILE  also write the screen before every key read to FILE\n"
-    "  --help          show this text\n";
+    "  --help          show this text\n"
+    "\n"
+    "usage: qw40 report [--config FILE] [--drive X=DIR]... [-o PATH] PROJECT.40...\n"
+    "  writes the reports of each project, recomputed, as printing to a .prn file would;\n"
+    "  -o PATH         the print file, or a directory that gets NAME.prn per project\n"
+    "                  (default: standard output)\n"
+    "usage: qw40 export [--config FILE] [--drive X=DIR]... [--csv PATH] [--svg PATH]\n"
+    "                   PROJECT.40...\n"
+    "  --csv PATH      the results as CSV (a storage result beside others goes to\n"
+    "                  out-storage.csv for out.csv); a directory gets NAME.csv per project\n"
+    "  --svg PATH      the hydrographs or the peaks against frequency as an SVG plot;\n"
+    "                  a directory gets NAME.svg per project\n"
+    "  --config FILE   (both) configuration file whose devices hold the data files\n"
+    "                  (default qw40.cfg when present, else the devices C: and D:)\n"
+    "exit status: 0 done, 1 a project that cannot be read or computed, 2 a bad command line\n";
 
 namespace {
 
@@ -74,11 +89,38 @@ std::string driveProblem(const std::string& directory) {
   return "";
 }
 
+bool isDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::vector<std::string> splitOnBlanks(const std::string& text) {
   std::istringstream in(text);
   std::vector<std::string> words;
   for (std::string word; in >> word;) words.push_back(word);
   return words;
+}
+
+// The checks of a batch command once all its arguments are read.
+bool checkBatchCommand(CommandLine& line, std::vector<std::string>& names, std::string& error) {
+  const char* const name = line.batch == BatchCommand::report ? "report" : "export";
+  if (names.empty()) {
+    error = std::string(name) + " needs a project file";
+    return false;
+  }
+  if (line.batch == BatchCommand::exportResults && line.csvPath.empty() && line.svgPath.empty()) {
+    error = "export needs --csv or --svg";
+    return false;
+  }
+  if (names.size() > 1) {
+    for (const std::string* path : {&line.outputPath, &line.csvPath, &line.svgPath}) {
+      if (path->empty() || isDirectory(*path)) continue;
+      error = "with several project files \"" + *path + "\" must be a directory";
+      return false;
+    }
+  }
+  line.projects = std::move(names);
+  return true;
 }
 
 }  // namespace
@@ -87,7 +129,15 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
   line = CommandLine{};
   bool optionsEnded = false;
   std::vector<std::string> names;
-  for (size_t i = 0; i < args.size(); ++i) {
+  size_t first = 0;
+  if (!args.empty() && (args[0] == "report" || args[0] == "export")) {
+    line.batch = args[0] == "report" ? BatchCommand::report : BatchCommand::exportResults;
+    first = 1;
+  }
+  const bool batch = line.batch != BatchCommand::none;
+  const bool report = line.batch == BatchCommand::report;
+  const bool exporting = line.batch == BatchCommand::exportResults;
+  for (size_t i = first; i < args.size(); ++i) {
     std::string arg = args[i];
     if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
       names.push_back(arg);
@@ -113,10 +163,30 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
       value = args[++i];
       return true;
     };
-    if (option == "--headless" && !hasValue) {
-      line.headless = true;
-    } else if (option == "--help" && !hasValue) {
+    auto takePath = [&](std::string& path) {
+      if (!takeValue()) return false;
+      if (value.empty()) {
+        error = option + " needs a file name";
+        return false;
+      }
+      path = value;
+      return true;
+    };
+    if (option == "--help" && !hasValue) {
       line.help = true;
+    } else if (batch && option == "--config") {
+      if (!takePath(line.tail)) return false;
+    } else if (report && option == "-o") {
+      if (!takePath(line.outputPath)) return false;
+    } else if (exporting && option == "--csv") {
+      if (!takePath(line.csvPath)) return false;
+    } else if (exporting && option == "--svg") {
+      if (!takePath(line.svgPath)) return false;
+    } else if (batch && option != "--drive") {
+      error = "unknown option " + arg;
+      return false;
+    } else if (option == "--headless" && !hasValue) {
+      line.headless = true;
     } else if (option == "--keys") {
       if (!takeValue()) return false;
       error = keyFileProblem(value);
@@ -160,6 +230,7 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
       return false;
     }
   }
+  if (batch) return checkBatchCommand(line, names, error);
   if (names.size() > 1) {
     error = "only one configuration file can be given";
     return false;

@@ -75,6 +75,67 @@ TEST(CommandLine, RefusesBadCommandLines) {
   }
 }
 
+TEST(CommandLine, ParsesTheBatchCommands) {
+  TempDrive drive;
+  CommandLine line;
+  std::string error;
+  ASSERT_TRUE(parseCommandLine(
+      {"report", "A.40", "-o", "out.prn", "--drive", "e=" + drive.path(), "--config=my.cfg"}, line,
+      error))
+      << error;
+  EXPECT_EQ(line.batch, BatchCommand::report);
+  EXPECT_EQ(line.projects, std::vector<std::string>{"A.40"});
+  EXPECT_EQ(line.outputPath, "out.prn");
+  EXPECT_EQ(line.tail, "my.cfg");
+  ASSERT_EQ(line.drives.size(), 1u);
+  EXPECT_FALSE(line.headless);
+
+  ASSERT_TRUE(parseCommandLine(
+      {"export", "--csv", drive.path(), "--svg=" + drive.path(), "A.40", "--", "-odd.40"}, line,
+      error))
+      << error;
+  EXPECT_EQ(line.batch, BatchCommand::exportResults);
+  EXPECT_EQ(line.projects, (std::vector<std::string>{"A.40", "-odd.40"}));
+  EXPECT_EQ(line.csvPath, drive.path());
+  EXPECT_EQ(line.svgPath, drive.path());
+
+  // Only as the first word: later it names a configuration file.
+  ASSERT_TRUE(parseCommandLine({"--headless", "report"}, line, error));
+  EXPECT_EQ(line.batch, BatchCommand::none);
+  EXPECT_EQ(line.tail, "report");
+}
+
+TEST(CommandLine, RefusesBadBatchCommands) {
+  TempDrive drive;
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"report"}, "report needs a project file"},
+      {{"export", "--csv", "x.csv"}, "export needs a project file"},
+      {{"export", "A.40"}, "export needs --csv or --svg"},
+      {{"report", "-o"}, "-o needs a value"},
+      {{"report", "-o", "", "A.40"}, "-o needs a file name"},
+      {{"report", "--csv", "x.csv", "A.40"}, "unknown option --csv"},
+      {{"export", "-o", "x", "A.40"}, "unknown option -o"},
+      {{"report", "--headless", "A.40"}, "unknown option --headless"},
+      {{"report", "--keys", "k", "A.40"}, "unknown option --keys"},
+      {{"report", "-o", "out.prn", "A.40", "B.40"},
+       "with several project files \"out.prn\" must be a directory"},
+      {{"export", "--csv", drive.path(), "--svg", "p.svg", "A.40", "B.40"},
+       "with several project files \"p.svg\" must be a directory"},
+      {{"report", "--drive", "E=/qw40/no/such/dir", "A.40"},
+       "--drive E: no directory \"/qw40/no/such/dir\""},
+  };
+  for (const Case& c : cases) {
+    CommandLine line;
+    std::string error;
+    EXPECT_FALSE(parseCommandLine(c.args, line, error)) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
 long lineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
 // parseCommandLine's error as an unprivileged user sees it: root enters every directory.
