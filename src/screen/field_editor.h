@@ -52,6 +52,9 @@ struct FieldEditorHooks {
   std::function<void(FieldForm& form)> escape;
   /// Any move of the cursor from field `from` to `to`, position: may send it elsewhere.
   std::function<void(FieldForm& form, int from, int& to, int& position)> redirect;
+  /// Any key, before the editor sees it: true when the method took it (the editor then
+  /// enters the current field if the form now shows an input page).
+  std::function<bool(FieldForm& form, int key)> ownKey;
 };
 
 /// Values of a form of table: empty texts, padChar for the park fields.

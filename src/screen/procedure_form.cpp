@@ -118,6 +118,7 @@ void handOver(ProcedureForm& form, int key, void (*procedure)()) {
   const std::string caller = shared.returnLabel;
   shared.returnLabel = form.description->handOverLabel;
   if (form.description->state != nullptr) *form.description->state = 1;
+  if (hooksOf(form).handingOver) hooksOf(form).handingOver(form, key);
   procedure();
   if (projectWasLoaded() || shared.message == "reinit") {
     form.editor.done = true;
@@ -184,6 +185,11 @@ FieldEditorHooks editorHooks(ProcedureForm& form) {
   hooks.repaint = [&form](FieldForm&) { repaint(form); };
   hooks.functionKey = [&form](FieldForm&, int key) { functionKey(form, key); };
   hooks.escape = [&form](FieldForm&) { escape(form); };
+  hooks.ownKey = [&form](FieldForm&, int key) {
+    if (!pageOf(form, form.page).display) return false;
+    if (hooksOf(form).displayKey) hooksOf(form).displayKey(form, key);
+    return true;
+  };
   if (hooksOf(form).redirect)
     hooks.redirect = [&form](FieldForm&, int from, int& to, int& position) {
       hooksOf(form).redirect(form, from, to, position);

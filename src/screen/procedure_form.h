@@ -20,11 +20,12 @@ struct ProcedureForm;
 
 /// One screen of a procedure.
 struct FormPage {
-  int firstField = 0;            // first input field; 0 for an introduction page (PgDn, F1, Esc)
-  int helpPage = 0;              // help screen of an introduction page
-  bool rememberCursor = true;    // the page reopens on the field last used; else on firstField
-  bool rememberColumn = false;   // ... and in the column last used; else in column 1
-  bool parkHoldsCursor = true;   // a forward move from its park field beeps and repeats the hint
+  int firstField = 0;           // first input field; 0 for an introduction page (PgDn, F1, Esc)
+  int helpPage = 0;             // help screen of an introduction page
+  bool rememberCursor = true;   // the page reopens on the field last used; else on firstField
+  bool rememberColumn = false;  // ... and in the column last used; else in column 1
+  bool parkHoldsCursor = true;  // a forward move from its park field beeps and repeats the hint
+  bool display = false;         // a page of results without fields: every key goes to displayKey
 };
 
 /// What only the procedure knows; every hook may be empty.
@@ -56,14 +57,19 @@ struct ProcedureHooks {
   std::function<int(ProcedureForm&, int key)> takeOver;
   /// Esc: true leaves the procedure; false stays (the hook may show another page).
   std::function<bool(ProcedureForm&)> escape;
+  /// Every key typed while a display page is shown, Esc included; the hook answers it and
+  /// may show another page.
+  std::function<void(ProcedureForm&, int key)> displayKey;
+  /// F9 or F10, just before the hand-over: what the called procedure must find set.
+  std::function<void(ProcedureForm&, int key)> handingOver;
 };
 
 /// A procedure as the form runs it.
 struct ProcedureDescription {
-  std::string name;            // in "PLEASE WAIT WHILE name IS INITIALIZED"
-  std::string handOverLabel;   // `returnLabel` for the procedures F9 and F10 hand over to
-  int16_t* state = nullptr;    // the method state, set to 1 by every field left
-  int identFields = 0;         // fields 1..identFields are the identification block
+  std::string name;           // in "PLEASE WAIT WHILE name IS INITIALIZED"
+  std::string handOverLabel;  // `returnLabel` for the procedures F9 and F10 hand over to
+  int16_t* state = nullptr;   // the method state, set to 1 by every field left
+  int identFields = 0;        // fields 1..identFields are the identification block
   std::vector<FormPage> pages;
   void (*curveNumber)() = nullptr;  // F9 hands over to it, when set
   void (*tcTt)() = nullptr;         // F10 hands over to it, when set

@@ -10,6 +10,7 @@
 #include "shell/main_menu.h"
 #include "shell/method_assistant.h"
 #include "shell/shared_data.h"
+#include "tabular/tabular_procedure.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void runProcedureItem(int item) {
       runGraphic();
       return;
     case 5:
-      shared.message = notAvailableText("TABULAR procedure");
+      runTabular();
       return;
     default:
       shared.message = notAvailableText("STORAGE procedure");

@@ -17,17 +17,18 @@ namespace {
 
 class BundledTablesTest : public testing::Test {
  protected:
+  HydrographTable hydrographTable;
   void SetUp() override {
     shared = SharedProjectData{};
     mapDrive('S', QW40_SOURCE_DATA_DIR);
     shared.driveList[1] = "S:";
     shared.driveCount = 1;
     shared.computedMarks = std::string(44, ' ');
-    tabUserType = "    ";
-    closeHydrographTable();
+    hydrographTable.userType = "    ";
+    closeHydrographTable(hydrographTable);
   }
   void TearDown() override {
-    closeHydrographTable();
+    closeHydrographTable(hydrographTable);
     resetDrives(defaultDataDirectory());
   }
 
@@ -61,7 +62,7 @@ TEST_F(BundledTablesTest, EveryTableReadsWithItsGridsAndOrdinates) {
   const auto unit = unitHydrograph();
   for (const tablegen::TableGrid& grid : tablegen::standardGrids()) {
     SCOPED_TRACE(grid.name);
-    ASSERT_EQ(openHydrographTable(grid.name, 0), 0) << shared.message;
+    ASSERT_EQ(openHydrographTable(hydrographTable, grid.name, 0), 0) << shared.message;
     EXPECT_EQ(hydrographTable.openTableType, grid.name);
     const TableGrids& read = hydrographTable.grids;
     ASSERT_EQ(read.travelCount, static_cast<int>(grid.travelTimes.size()));
@@ -92,7 +93,7 @@ TEST_F(BundledTablesTest, EveryTableReadsWithItsGridsAndOrdinates) {
       const std::vector<int> expected =
           tablegen::tableOrdinates(point, d.at(grid.name), unit, tablegen::Routing{}).at(0);
       const int index = tableRecordIndex(read, p.tc, p.iaP, p.travel);
-      ASSERT_EQ(openHydrographTable(grid.name, index), 0) << shared.message;
+      ASSERT_EQ(openHydrographTable(hydrographTable, grid.name, index), 0) << shared.message;
       for (int t = 1; t <= shared.hydroTimeCount; ++t)
         EXPECT_EQ(recordOrdinate(hydrographTable.recordBuffer, t), expected[t - 1]) << index;
     }
@@ -111,14 +112,14 @@ TEST_F(BundledTablesTest, OutletPeaksAgreeWithTheGraphicalUnitPeak) {
   int typeIndex = 0;
   for (const char* type : {"I", "IA", "II", "III"}) {
     ++typeIndex;
-    ASSERT_EQ(openHydrographTable(type, 0), 0) << shared.message;
+    ASSERT_EQ(openHydrographTable(hydrographTable, type, 0), 0) << shared.message;
     const TableGrids grids = hydrographTable.grids;
     for (int c = 1; c <= grids.tcCount; ++c) {
       for (int a = 1; a <= 2; ++a) {
         const float tc = grids.tableTcValues[c];
         const float iaP = grids.tableIaPValues[a];
         SCOPED_TRACE(testing::Message() << type << " Tc " << tc << " Ia/P " << iaP);
-        ASSERT_EQ(openHydrographTable(type, tableRecordIndex(grids, c, a, 1)), 0);
+        ASSERT_EQ(openHydrographTable(hydrographTable, type, tableRecordIndex(grids, c, a, 1)), 0);
         int peak = 0;
         for (int t = 1; t <= shared.hydroTimeCount; ++t)
           peak = std::max<int>(peak, recordOrdinate(hydrographTable.recordBuffer, t));
@@ -137,7 +138,7 @@ TEST_F(BundledTablesTest, OutletPeaksAgreeWithTheGraphicalUnitPeak) {
 TEST_F(BundledTablesTest, WorkedExampleGivesThePublishedCompositePeak) {
   shared.tabRainType = "II";
   shared.tabInterpolate = 2;
-  ASSERT_EQ(openHydrographTable("II", 0), 0) << shared.message;
+  ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0) << shared.message;
   struct Subarea {
     const char* name;
     const char* downstream;
@@ -159,7 +160,7 @@ TEST_F(BundledTablesTest, WorkedExampleGivesThePublishedCompositePeak) {
     shared.tabTt[k] = s.travel;
     shared.tabRain[k] = 5.9f;
   }
-  const CompositeResult result = computeComposite();
+  const CompositeResult result = computeComposite(hydrographTable);
   ASSERT_EQ(result.computeError, 0) << result.message;
   EXPECT_EQ(shared.tabTimeToOutlet[1], .2f);
   EXPECT_EQ(shared.tabTimeToOutlet[3], 0.f);
