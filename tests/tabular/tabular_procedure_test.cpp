@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/key_script.h"
 #include "platform/number_text.h"
 #include "support/shell_session.h"
 #include "tabular/composite.h"
@@ -122,6 +126,35 @@ TEST(TabularProcedure, WorkedExampleShowsTheCompositeOfTheCoreOnTheResultsScreen
   // The published peak: 2008 cfs at 12.5 h.
   EXPECT_EQ(shared.hydroTime[peak], 12.5f);
   EXPECT_LE(std::abs(shared.hydroFlow[11][peak] - 2008), 20.08);
+}
+
+// Keeps every screen the program hands to the terminal.
+class RecordingBackend : public HeadlessBackend {
+ public:
+  using HeadlessBackend::HeadlessBackend;
+  void present(const ScreenBuffer& screen) override {
+    HeadlessBackend::present(screen);
+    presented.push_back(screen);
+  }
+  std::vector<ScreenBuffer> presented;
+};
+
+TEST(TabularProcedure, ComputeShowsThatItIsInProgress) {
+  TabularSession session;
+  std::vector<int> keys;
+  std::string error;
+  ASSERT_TRUE(parseKeyScript(workedExample + "{F7}", keys, error)) << error;
+  auto owned = std::make_unique<RecordingBackend>(keys);
+  RecordingBackend& terminal = *owned;
+  setBackend(std::move(owned));
+  EXPECT_THROW(runTabular(), ScriptEnded);
+  const auto inProgress = [](const ScreenBuffer& screen) {
+    return screenTextAt(screen, 12, 1, 80) ==
+           std::string(19, ' ') + "COMPUTATION ROUTINE IN PROGRESS" + std::string(30, ' ');
+  };
+  const bool shown = std::any_of(terminal.presented.begin(), terminal.presented.end(), inProgress);
+  setBackend(nullptr);
+  EXPECT_TRUE(shown);
 }
 
 TEST(TabularProcedure, ArrowsScrollTheResultsAndEscReturnsToTheInputScreen) {
