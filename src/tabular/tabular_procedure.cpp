@@ -1,6 +1,7 @@
 #include "tabular/tabular_procedure.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -33,6 +34,12 @@ struct TabularRun {
   int computePage = tabularInput2Page;  // the input screen F7 was pressed on
   int windowStart = 1;                  // first time column of the results window
   FlowTrace trace;                      // the flow paths of the last failed compute
+
+  TabularRun() = default;
+  TabularRun(const TabularRun&) = delete;
+  TabularRun& operator=(const TabularRun&) = delete;
+  // However the procedure ends, its table file is closed.
+  ~TabularRun() { closeHydrographTable(table); }
 };
 
 int helpTopic(int field) {
