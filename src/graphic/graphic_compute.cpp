@@ -1,7 +1,7 @@
 #include "graphic/graphic_compute.h"
 
 #include "platform/number_text.h"
-#include "screen/messages.h"
+#include "screen/procedure_form.h"
 #include "shell/shared_data.h"
 
 std::string graphicComputeRefusal(const UnitPeakTable& table) {
@@ -29,17 +29,7 @@ std::string graphicComputeRefusal(const UnitPeakTable& table) {
   return refusal;
 }
 
-std::string graphicPrintRefusal() {
-  if (shared.storageState == 1) {
-    shared.message = "STORAGE";
-    std::string refusal = messageText(1);
-    shared.message.clear();
-    return refusal;
-  }
-  if (shared.graphicState == 0) return messageText(2);
-  if (shared.graphicState == 1) return messageText(3);
-  return "";
-}
+std::string graphicPrintRefusal() { return printRefusalFor(shared.graphicState); }
 
 std::string graphicResultText(int storm) {
   return "|   " + formatPicture("#####", shared.stormPeak[storm]) + "     " +

@@ -253,3 +253,15 @@ bool projectWasLoaded() {
 std::string notAvailableText(const std::string& what) {
   return " " + what + " is not available in this version ";
 }
+
+std::string printRefusalFor(int16_t methodState) {
+  if (shared.storageState == 1) {
+    shared.message = "STORAGE";
+    std::string refusal = messageText(1);
+    shared.message.clear();
+    return refusal;
+  }
+  if (methodState == 0) return messageText(2);
+  if (methodState == 1) return messageText(3);
+  return "";
+}

@@ -111,3 +111,6 @@ void setFileDialogAction(FileDialogAction action);
 bool projectWasLoaded();
 /// The notice for something this version does not have.
 std::string notAvailableText(const std::string& what);
+/// Why printing is refused for a method in methodState ("" when it may start): an
+/// uncomputed storage method first, then no data (0) or data changed since the compute (1).
+std::string printRefusalFor(int16_t methodState);

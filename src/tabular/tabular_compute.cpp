@@ -1,7 +1,6 @@
 #include "tabular/tabular_compute.h"
 
 #include "platform/errors.h"
-#include "screen/messages.h"
 #include "shell/shared_data.h"
 #include "tabular/tabular_fields.h"
 
@@ -26,17 +25,5 @@ std::string tabularComputeRefusal(HydrographTable& table, const std::vector<std:
     return " Can't find TYPE" + shared.tabRainType + " rainfall distribution file";
   }
   if (lastNamed != named) return " Gap between subareas not allowed ";
-  return "";
-}
-
-std::string tabularPrintRefusal() {
-  if (shared.storageState == 1) {
-    shared.message = "STORAGE";
-    std::string refusal = messageText(1);
-    shared.message.clear();
-    return refusal;
-  }
-  if (shared.tabularState == 0) return messageText(2);
-  if (shared.tabularState == 1) return messageText(3);
   return "";
 }

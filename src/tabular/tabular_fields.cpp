@@ -246,7 +246,7 @@ FieldCheck checkTabularField(HydrographTable& table, int field, std::string& tex
   const FieldCheck check = checkSubareaValue(k, column, text, texts);
   // A value typed over a taken-over one is the user's own.
   const int mark = markPosition(k, column);
-  if (check.verdict != FieldCheck::refused && mark != 0) setSubareaMark(mark, ' ');
+  if (check.verdict != FieldCheck::refused && mark != 0) setComputedMark(mark, ' ');
   return check;
 }
 
@@ -273,14 +273,4 @@ void fillTabularTexts(const FieldTable& fields, std::vector<std::string>& texts)
     put(SubareaColumn::downstream, shared.tabDownstream[k]);
     put(SubareaColumn::rain, numberText(shared.tabRain[k]));
   }
-}
-
-char subareaMark(int position) {
-  const auto index = static_cast<std::size_t>(position - 1);
-  return index < shared.computedMarks.size() ? shared.computedMarks[index] : ' ';
-}
-
-void setSubareaMark(int position, char mark) {
-  if (shared.computedMarks.size() < 44) shared.computedMarks.resize(44, ' ');
-  shared.computedMarks[static_cast<std::size_t>(position - 1)] = mark;
 }

@@ -55,8 +55,3 @@ FieldCheck checkTabularField(HydrographTable& table, int field, std::string& tex
 /// answer (kept when there is none) and every subarea row; "0" shows empty and every text
 /// is cut to its field.
 void fillTabularTexts(const FieldTable& fields, std::vector<std::string>& texts);
-
-/// Transfer mark of `computedMarks` position 1..44; a blank when the text is short.
-char subareaMark(int position);
-/// Sets transfer mark position 1..44, widening `computedMarks` to 44 blanks if short.
-void setSubareaMark(int position, char mark);

@@ -166,7 +166,7 @@ void describe(TabularRun& run) {
     }
     return true;
   };
-  hooks.printRefusal = tabularPrintRefusal;
+  hooks.printRefusal = [] { return printRefusalFor(shared.tabularState); };
   hooks.handingOver = [](ProcedureForm&, int key) {
     if (key == keyF9 && shared.areaUnits == 0) {
       shared.areaUnits = 2;

@@ -30,7 +30,7 @@ void drawSubareaMarks() {
   setNormalColor();
   for (int k = 1; k <= subareaRowCount; ++k)
     for (int c = 0; c < 4; ++c)
-      consolePrintAt(12 + k, markColumns[c], std::string(1, subareaMark(4 * k - 3 + c)));
+      consolePrintAt(12 + k, markColumns[c], std::string(1, computedMark(4 * k - 3 + c)));
 }
 
 void paintTabularPage(int page, const FieldTable& table, const std::vector<std::string>& texts,

@@ -9,7 +9,7 @@ constexpr float acresPerSqMi = 640;
 constexpr float maxArea = 10000;
 constexpr float maxTime = 2;
 
-bool marked(int position) { return subareaMark(position) == '*'; }
+bool marked(int position) { return computedMark(position) == '*'; }
 
 void takeArea(int k) {
   const int mark = 4 * k - 3;
@@ -19,7 +19,7 @@ void takeArea(int k) {
   if (shared.areaUnits == 1) area = shared.subareaArea[k] / acresPerSqMi;
   // Land use in percent carries no area.
   if (area < 0 || area >= maxArea) {
-    setSubareaMark(mark, ' ');
+    setComputedMark(mark, ' ');
     shared.tabArea[k] = 0;
     return;
   }
@@ -31,7 +31,7 @@ void takeTimes(int k, std::string& message) {
   const int ttMark = 4 * k;
   if (marked(tcMark)) {
     if (shared.subareaTc[k] > maxTime) {
-      setSubareaMark(tcMark, ' ');
+      setComputedMark(tcMark, ' ');
       message = " TcTt-generated Tc value(s) greater than 2, ignored by Tabular ";
     } else {
       shared.tabTc[k] = shared.subareaTc[k];
@@ -39,10 +39,10 @@ void takeTimes(int k, std::string& message) {
   }
   if (marked(ttMark)) {
     if (shared.subareaTt[k] > maxTime) {
-      setSubareaMark(ttMark, ' ');
+      setComputedMark(ttMark, ' ');
       message = " TcTt-generated Tt value(s) greater than 2, ignored by Tabular ";
     } else if (shared.subareaTt[k] > shared.tabTc[k] && shared.tabTc[k] != 0) {
-      setSubareaMark(ttMark, ' ');
+      setComputedMark(ttMark, ' ');
       message = " TcTt-generated subarea Tt(s) greater than tc(s), ignored by Tabular ";
     } else {
       shared.tabTt[k] = shared.subareaTt[k];
@@ -50,8 +50,8 @@ void takeTimes(int k, std::string& message) {
   }
   // A taken Tc shorter than the travel time typed for the subarea cannot stand.
   if (marked(tcMark) && !marked(ttMark) && shared.tabTc[k] < shared.tabTt[k]) {
-    setSubareaMark(tcMark, ' ');
-    setSubareaMark(ttMark, ' ');
+    setComputedMark(tcMark, ' ');
+    setComputedMark(ttMark, ' ');
     shared.tabTc[k] = 0;
   }
 }

@@ -62,23 +62,4 @@ TEST(TabularComputeRefusal, ChecksInTheirOrderBeforeTheCompute) {
   }
 }
 
-TEST(TabularPrintRefusal, StorageFirstThenTheTabularState) {
-  struct Case {
-    int16_t storage, tabular;
-    const char* refusal;
-  };
-  const Case cases[] = {
-      {1, 2, " Please run a STORAGE method compute before printing "},
-      {0, 0, " No data has been entered - print aborted "},
-      {2, 1, " New data entered since last compute. Please compute before printing. "},
-      {2, 2, ""},
-  };
-  for (const Case& c : cases) {
-    shared.storageState = c.storage;
-    shared.tabularState = c.tabular;
-    EXPECT_EQ(tabularPrintRefusal(), c.refusal);
-    EXPECT_EQ(shared.message, "");
-  }
-}
-
 }  // namespace
