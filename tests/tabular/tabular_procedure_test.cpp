@@ -271,6 +271,20 @@ TEST(TabularProcedure, RainfallTypeIsCheckedAgainstItsTableFile) {
   }
 }
 
+TEST(TabularProcedure, CountyFrequencyFillsTheRainOfTheWatershedAndEverySubarea) {
+  TabularSession session;
+  session.drive.write("COUNTY.MD", bundledFile("COUNTY.MD"));
+  const HeadlessRun run =
+      runHeadless("{PgDn}{Tab}{Tab}{Tab}Howard{Tab}MD{Tab}{Tab}{Tab}25{Tab}{PgDn}", tabular);
+  ASSERT_TRUE(run.scriptEnded);
+  EXPECT_EQ(screenTextAt(run.snapshots.back(), 15, 59, 4), "6.1\xFA");
+  for (int k = 1; k <= 10; ++k)
+    EXPECT_EQ(screenTextAt(run.lastScreen, 12 + k, 64, 4), "6.1\xFA") << k;
+  EXPECT_EQ(screenTextAt(run.lastScreen, 3, 38, 10), "Howard,MD ");
+  EXPECT_EQ(shared.tabRain24, 6.1f);
+  EXPECT_EQ(shared.tabFrequency, "25");
+}
+
 TEST(TabularProcedure, TakenOverValuesAreMarkedUntilTheyAreEdited) {
   TabularSession session;
   shared.computedMarks = std::string(44, ' ');
