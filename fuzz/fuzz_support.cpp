@@ -48,6 +48,7 @@ constexpr FuzzTarget targets[] = {
     {"hydrograph_table", fuzzHydrographTable},
     {"leading_number", fuzzLeadingNumber},
     {"field_table", fuzzFieldTable},
+    {"tabular_fields", fuzzTabularFields},
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ void fuzzVolumeRf(const uint8_t* data, size_t size);         // loadStorageCoeff
 void fuzzHydrographTable(const uint8_t* data, size_t size);  // openHydrographTable, DISTRIB.RF
 void fuzzLeadingNumber(const uint8_t* data, size_t size);    // leadingNumber, numberText
 void fuzzFieldTable(const uint8_t* data, size_t size);       // parseFieldTable
+void fuzzTabularFields(const uint8_t* data, size_t size);    // checkTabularField (typed entries)
 
 struct FuzzTarget {
   const char* name;  // also the fuzzer's name and its corpus directory, fuzz/corpus/<name>
