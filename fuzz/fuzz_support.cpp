@@ -48,6 +48,9 @@ constexpr FuzzTarget targets[] = {
     {"hydrograph_table", fuzzHydrographTable},
     {"leading_number", fuzzLeadingNumber},
     {"field_table", fuzzFieldTable},
+    {"project_file", fuzzProjectFile},
+    {"cover_file", fuzzCoverFile},
+    {"area_units", fuzzAreaUnits},
     {"tabular_fields", fuzzTabularFields},
 };
 

@@ -23,6 +23,9 @@ void fuzzVolumeRf(const uint8_t* data, size_t size);         // loadStorageCoeff
 void fuzzHydrographTable(const uint8_t* data, size_t size);  // openHydrographTable, DISTRIB.RF
 void fuzzLeadingNumber(const uint8_t* data, size_t size);    // leadingNumber, numberText
 void fuzzFieldTable(const uint8_t* data, size_t size);       // parseFieldTable
+void fuzzProjectFile(const uint8_t* data, size_t size);      // loadProject, saveProject
+void fuzzCoverFile(const uint8_t* data, size_t size);        // readCoverRecords, readSoilsFile
+void fuzzAreaUnits(const uint8_t* data, size_t size);        // convertAreaUnits
 void fuzzTabularFields(const uint8_t* data, size_t size);    // checkTabularField (typed entries)
 
 struct FuzzTarget {

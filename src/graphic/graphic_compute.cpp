@@ -1,7 +1,7 @@
 #include "graphic/graphic_compute.h"
 
 #include "platform/number_text.h"
-#include "screen/procedure_form.h"
+#include "screen/messages.h"
 #include "shell/shared_data.h"
 
 std::string graphicComputeRefusal(const UnitPeakTable& table) {
@@ -28,8 +28,6 @@ std::string graphicComputeRefusal(const UnitPeakTable& table) {
   if (shared.graphicArea == 0) refusal = " Drainage Area Missing";
   return refusal;
 }
-
-std::string graphicPrintRefusal() { return printRefusalFor(shared.graphicState); }
 
 std::string graphicResultText(int storm) {
   return "|   " + formatPicture("#####", shared.stormPeak[storm]) + "     " +

@@ -14,10 +14,6 @@
 /// aborted ").
 std::string graphicComputeRefusal(const UnitPeakTable& table);
 
-/// Why the graphical report cannot be printed, "" when it can: storage data not
-/// computed, no graphical data, or graphical data changed since the last
-/// compute.
-std::string graphicPrintRefusal();
 
 /// Result text of storm 1..7 for row 8 + 2 storm from column 58: "|   ", the
 /// peak discharge (cfs) in "#####", five blanks and the runoff (in) in

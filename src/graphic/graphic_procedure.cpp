@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "curvenumber/curve_number_procedure.h"
 #include "graphic/graphic_compute.h"
 #include "graphic/graphic_fields.h"
 #include "graphic/graphic_screens.h"
@@ -11,6 +12,7 @@
 #include "screen/messages.h"
 #include "screen/procedure_form.h"
 #include "shell/shared_data.h"
+#include "tctt/tctt_procedure.h"
 
 namespace {
 
@@ -99,8 +101,11 @@ void describe(GraphicRun& run) {
   d.handOverLabel = "Graphic";
   d.state = &shared.graphicState;
   d.identFields = 6;
+  d.titleIndex = graphicMethod;
   d.pages = {
       {.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}, {.firstField = rainTypeField}};
+  d.curveNumber = runCurveNumber;
+  d.tcTt = runTcTt;
   d.handOverPage = graphicInput1Page;
   ProcedureHooks& hooks = d.hooks;
   hooks.paint = [&run](ProcedureForm& form) {
@@ -120,16 +125,11 @@ void describe(GraphicRun& run) {
   hooks.action = [&run](ProcedureForm&, int key) {
     if (key == keyF7) {
       compute(run);
-    } else if (key == keyF9) {
-      showMessage(notAvailableText("CURVE NUMBER procedure"));
-    } else if (key == keyF10) {
-      showMessage(notAvailableText("TC/TT procedure"));
     } else {
       return false;
     }
     return true;
   };
-  hooks.printRefusal = graphicPrintRefusal;
   hooks.takeOver = [&run](ProcedureForm&, int key) { return takeOver(run, key); };
 }
 

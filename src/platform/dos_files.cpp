@@ -170,6 +170,8 @@ std::string parentOf(const std::string& hostPath) {
   return hostPath.substr(0, slash);
 }
 
+}  // namespace
+
 int errorFromErrno(int error, const std::string& hostPath) {
   switch (error) {
     case ENOENT:
@@ -184,6 +186,7 @@ int errorFromErrno(int error, const std::string& hostPath) {
       return errPathAccess;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
       return errDiskFull;
     case ENAMETOOLONG:
       return errBadFileName;
@@ -191,6 +194,8 @@ int errorFromErrno(int error, const std::string& hostPath) {
       return errDeviceIo;
   }
 }
+
+namespace {
 
 // Opens an existing regular file for reading (a directory is not a file here).
 int openForReading(std::string_view dosName, std::FILE*& handle) {

@@ -24,6 +24,9 @@ std::string defaultDataDirectory();
 /// existing file the case-insensitive match is returned; otherwise the path to create.
 int resolveDosName(std::string_view dosName, std::string& hostPath);
 
+/// Error number of a failed host file call: errno error on the host path hostPath.
+int errorFromErrno(int error, const std::string& hostPath);
+
 /// Sequential input read as BASIC reads it: comma- or line-separated items, quoted texts.
 struct InputFile {
   std::FILE* handle = nullptr;

@@ -21,6 +21,7 @@ struct PrinterState {
   int input = -1;         // our end of the command's standard input (non-blocking)
   int timeoutMs = 30000;  // longest wait for the command to take more text
   bool stuck = false;     // a write timed out: the command is stopped at close
+  long faultAfter = -1;   // capture bytes before an out-of-paper fault (-1: none)
 };
 
 PrinterState printer;
@@ -109,6 +110,8 @@ void setPrinterCommand(std::vector<std::string> argv) { printer.command = std::m
 
 void setPrinterCapture(std::string* capture) { printer.capture = capture; }
 
+void setPrinterCaptureFault(long afterBytes) { printer.faultAfter = afterBytes; }
+
 int printerOpen() {
   if (printer.open) printerClose();
   if (printer.capture) {
@@ -123,7 +126,13 @@ int printerOpen() {
 int printerWrite(std::string_view text) {
   if (!printer.open) return errBadFileMode;
   if (printer.capturing) {
-    if (printer.capture) printer.capture->append(text);
+    if (!printer.capture) return errNone;
+    if (printer.faultAfter >= 0 &&
+        printer.capture->size() + text.size() > static_cast<size_t>(printer.faultAfter)) {
+      printer.faultAfter = -1;
+      return errDeviceFault;
+    }
+    printer.capture->append(text);
     return errNone;
   }
   while (!text.empty()) {

@@ -15,6 +15,11 @@ void setPrinterCommand(std::vector<std::string> argv);
 /// printerOpen on (nullptr: run the command again).
 void setPrinterCapture(std::string* capture);
 
+/// Headless capture only: the first write that would take the capture past afterBytes
+/// bytes fails with errDeviceFault and captures nothing, as a printer that runs out of
+/// paper; later writes go through again (paper loaded). Negative: no fault.
+void setPrinterCaptureFault(long afterBytes);
+
 /// Opens the printer (closing an open one first); 0, or errDeviceUnavailable when the command is
 /// missing or cannot be started.
 int printerOpen();

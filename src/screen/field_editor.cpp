@@ -71,6 +71,14 @@ void checkDecimalPoint(const std::string& text, int position, bool insertMode) {
 
 const char* const nonNumeric = " Non-numeric value not valid in numeric field - ignored";
 
+void showParkMessage(FieldForm& form, const FieldEditorHooks& hooks, int field) {
+  if (hooks.parkText) {
+    showMessage(hooks.parkText(form, field));
+  } else if (hooks.parkMessage) {
+    buildMessage(hooks.parkMessage(form, field));
+  }
+}
+
 void switchPage(FieldForm& form, const FieldEditorHooks& hooks, int key) {
   if (hooks.pageSwitch == nullptr) {
     beep();
@@ -81,6 +89,8 @@ void switchPage(FieldForm& form, const FieldEditorHooks& hooks, int key) {
 }
 
 void pageKey(FieldForm& form, const FieldEditorHooks& hooks, int key) {
+  form.pageKeyField = form.field;
+  form.pageKeyPosition = form.position;
   // A park field has no text to commit, whatever was typed there; a move step
   // from the last screen's park could find no field to go to and keep the page.
   if (form.introPage || isParkField(form.table, form.field) ||
@@ -292,8 +302,7 @@ void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newFiel
   toPosition = std::clamp(toPosition, 1, rowOf(table, to).length + 1);
   if (!keepInsert) form.insertMode = false;
   drawFieldCursor(table, form.buffer, to, toPosition, form.insertMode);
-  if (to != from && isParkField(table, to) && hooks.parkMessage != nullptr)
-    buildMessage(hooks.parkMessage(form, to));
+  if (to != from && isParkField(table, to)) showParkMessage(form, hooks, to);
   if (hooks.helpTopic != nullptr) form.helpPage = hooks.helpTopic(form, to);
   form.field = to;
   form.position = toPosition;
@@ -448,7 +457,7 @@ void runFieldEditor(FieldForm& form, const FieldEditorHooks& hooks) {
     if (form.parkHoldsCursor && !form.introPage && isParkField(form.table, form.field) &&
         forwardKey(key)) {
       beep();
-      if (hooks.parkMessage) buildMessage(hooks.parkMessage(form, form.field));
+      showParkMessage(form, hooks, form.field);
       continue;
     }
     editFieldKey(form, hooks, key);

@@ -26,6 +26,8 @@ struct FieldForm {
   std::string helpContext;         // "Select" adds the Esc SELECT line to the help pages
   int16_t* methodState = nullptr;  // set to 1 whenever the cursor leaves a non-park field
   bool parkHoldsCursor = false;    // a forward move from a park field beeps and repeats its hint
+  int pageKeyField = 0;            // where the cursor stood when PgUp or PgDn was last pressed,
+  int pageKeyPosition = 1;         // before a changed text was committed
   bool done = false;               // set by a hook to leave the key loop
 };
 
@@ -52,6 +54,8 @@ struct FieldEditorHooks {
   std::function<void(FieldForm& form)> escape;
   /// Any move of the cursor from field `from` to `to`, position: may send it elsewhere.
   std::function<void(FieldForm& form, int from, int& to, int& position)> redirect;
+  /// The park message as a text (display code first); when set it is shown instead of parkMessage.
+  std::function<std::string(const FieldForm& form, int field)> parkText;
   /// Any key, before the editor sees it: true when the method took it (the editor then
   /// enters the current field if the form now shows an input page).
   std::function<bool(FieldForm& form, int key)> ownKey;

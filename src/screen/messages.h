@@ -33,3 +33,5 @@ void confirmDos();
 void confirmZero();
 /// 1 when another subarea already has name (message shown), else stores it and returns 0.
 int checkSubareaName(const std::string& name);
+/// Whether a subarea slot 1..10 other than slot has name, letter case ignored.
+bool subareaNameInUse(const std::string& name, int slot);

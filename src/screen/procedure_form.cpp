@@ -3,6 +3,7 @@
 #include "platform/keys.h"
 #include "screen/ident_fields.h"
 #include "screen/messages.h"
+#include "screen/print_checks.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -116,6 +117,7 @@ void openDialog(ProcedureForm& form, const std::string& mode) {
 void handOver(ProcedureForm& form, int key, void (*procedure)()) {
   rememberCursor(form);
   const std::string caller = shared.returnLabel;
+  const int16_t method = shared.currentMethod;
   shared.returnLabel = form.description->handOverLabel;
   if (form.description->state != nullptr) *form.description->state = 1;
   if (hooksOf(form).handingOver) hooksOf(form).handingOver(form, key);
@@ -124,17 +126,22 @@ void handOver(ProcedureForm& form, int key, void (*procedure)()) {
     form.editor.done = true;
     return;
   }
+  // The called procedure headed its screens with its own title.
+  shared.currentMethod = method;
   const int field = hooksOf(form).takeOver ? hooksOf(form).takeOver(form, key) : 0;
   shared.returnLabel = caller;
   showFormPage(form, form.description->handOverPage, field);
+}
+
+bool handOverAllowed(const ProcedureForm& form, int key) {
+  return !hooksOf(form).handOverAllowed || hooksOf(form).handOverAllowed(form, key);
 }
 
 void functionKey(ProcedureForm& form, int key) {
   const ProcedureDescription& description = *form.description;
   switch (key) {
     case keyF2: {
-      const std::string refusal =
-          description.hooks.printRefusal ? description.hooks.printRefusal() : "";
+      const std::string refusal = printRefusal(description.titleIndex);
       if (refusal.empty()) {
         openDialog(form, "PRINT");
       } else {
@@ -149,13 +156,13 @@ void functionKey(ProcedureForm& form, int key) {
       openDialog(form, "SAVE");
       return;
     case keyF9:
-      if (description.curveNumber != nullptr) {
+      if (description.curveNumber != nullptr && handOverAllowed(form, key)) {
         handOver(form, key, description.curveNumber);
         return;
       }
       break;
     case keyF10:
-      if (description.tcTt != nullptr) {
+      if (description.tcTt != nullptr && handOverAllowed(form, key)) {
         handOver(form, key, description.tcTt);
         return;
       }
@@ -180,6 +187,10 @@ FieldEditorHooks editorHooks(ProcedureForm& form) {
   if (hooksOf(form).parkMessage)
     hooks.parkMessage = [&form](const FieldForm&, int field) {
       return hooksOf(form).parkMessage(form, field);
+    };
+  if (hooksOf(form).parkText)
+    hooks.parkText = [&form](const FieldForm&, int field) {
+      return hooksOf(form).parkText(form, field);
     };
   hooks.pageSwitch = [&form](FieldForm&, int key) { pageSwitch(form, key); };
   hooks.repaint = [&form](FieldForm&) { repaint(form); };
@@ -227,6 +238,7 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
   editor.page = page;
   editor.introPage = shown.firstField == 0;
   editor.parkHoldsCursor = shown.parkHoldsCursor;
+  editor.helpContext = shown.helpContext;
   if (editor.introPage) editor.helpPage = shown.helpPage;
   repaint(form);
   if (editor.introPage) return;
@@ -252,16 +264,4 @@ bool projectWasLoaded() {
 
 std::string notAvailableText(const std::string& what) {
   return " " + what + " is not available in this version ";
-}
-
-std::string printRefusalFor(int16_t methodState) {
-  if (shared.storageState == 1) {
-    shared.message = "STORAGE";
-    std::string refusal = messageText(1);
-    shared.message.clear();
-    return refusal;
-  }
-  if (methodState == 0) return messageText(2);
-  if (methodState == 1) return messageText(3);
-  return "";
 }

@@ -25,6 +25,7 @@ struct FormPage {
   bool rememberCursor = true;   // the page reopens on the field last used; else on firstField
   bool rememberColumn = false;  // ... and in the column last used; else in column 1
   bool parkHoldsCursor = true;  // a forward move from its park field beeps and repeats the hint
+  std::string helpContext{};    // "Select" adds the Esc SELECT line to its help pages
   bool display = false;         // a page of results without fields: every key goes to displayKey
 };
 
@@ -48,15 +49,19 @@ struct ProcedureHooks {
   std::function<int(ProcedureForm&, int key)> turnPage;
   /// A move from field `from` to `to`, position: may send the cursor elsewhere.
   std::function<void(ProcedureForm&, int from, int& to, int& position)> redirect;
-  /// F7, F8 and F9, F10 when no hand-over is described; false: " Function key ... not defined ".
+  /// F7, F8 and F9, F10 when no hand-over is described or allowed; false: " Function key ...
+  /// not defined ".
   std::function<bool(ProcedureForm&, int key)> action;
-  /// The reason printing is refused now, "" when it may start.
-  std::function<std::string()> printRefusal;
-  /// After a hand-over (F9: "CN", F10: "TcTt" in `returnLabel`): takes the values over and
-  /// returns the field the cursor goes to on the page it returns to.
+  /// After a hand-over (F9: "CN", F10: "TcTt" in `returnLabel`; `currentMethod` is this
+  /// procedure's again): takes the values over and returns the field the cursor goes to on
+  /// the page it returns to.
   std::function<int(ProcedureForm&, int key)> takeOver;
   /// Esc: true leaves the procedure; false stays (the hook may show another page).
   std::function<bool(ProcedureForm&)> escape;
+  /// The park message as a text (display code first); when set it is shown instead of parkMessage.
+  std::function<std::string(const ProcedureForm&, int field)> parkText;
+  /// Whether F9 or F10 may hand over now; false passes the key to `action`. Empty: always.
+  std::function<bool(const ProcedureForm&, int key)> handOverAllowed;
   /// Every key typed while a display page is shown, Esc included; the hook answers it and
   /// may show another page.
   std::function<void(ProcedureForm&, int key)> displayKey;
@@ -70,6 +75,7 @@ struct ProcedureDescription {
   std::string handOverLabel;  // `returnLabel` for the procedures F9 and F10 hand over to
   int16_t* state = nullptr;   // the method state, set to 1 by every field left
   int identFields = 0;        // fields 1..identFields are the identification block
+  int titleIndex = 0;         // its entry of `methodTitle`, which names its print checks
   std::vector<FormPage> pages;
   void (*curveNumber)() = nullptr;  // F9 hands over to it, when set
   void (*tcTt)() = nullptr;         // F10 hands over to it, when set
@@ -111,6 +117,3 @@ void setFileDialogAction(FileDialogAction action);
 bool projectWasLoaded();
 /// The notice for something this version does not have.
 std::string notAvailableText(const std::string& what);
-/// Why printing is refused for a method in methodState ("" when it may start): an
-/// uncomputed storage method first, then no data (0) or data changed since the compute (1).
-std::string printRefusalFor(int16_t methodState);

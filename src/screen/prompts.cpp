@@ -84,14 +84,19 @@ void confirmZero() {
   if (waitKeyUpper(1) == "Y") shared.message = "reinit";
 }
 
-int checkSubareaName(const std::string& name) {
+bool subareaNameInUse(const std::string& name, int slot) {
   const std::string wanted = upperCased(name);
-  for (int slot = 1; slot <= 10; ++slot) {
-    if (slot == shared.currentSubarea || shared.subareaName[slot].empty()) continue;
-    if (upperCased(shared.subareaName[slot]) == wanted) {
-      showMessage(" Subarea name has already been used" + shared.entryIgnored);
-      return 1;
-    }
+  for (int other = 1; other <= 10; ++other) {
+    if (other == slot || shared.subareaName[other].empty()) continue;
+    if (upperCased(shared.subareaName[other]) == wanted) return true;
+  }
+  return false;
+}
+
+int checkSubareaName(const std::string& name) {
+  if (subareaNameInUse(name, shared.currentSubarea)) {
+    showMessage(" Subarea name has already been used" + shared.entryIgnored);
+    return 1;
   }
   shared.subareaName[shared.currentSubarea] = name;
   return 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/file_dialog.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keys.h"
@@ -10,12 +11,14 @@
 #include "screen/help.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
+#include "screen/print_checks.h"
 #include "screen/procedure_form.h"
 #include "shell/shared_data.h"
 
 namespace {
 
 constexpr int menuScreen = 1;
+constexpr int menuMethod = 1;
 constexpr int firstKeyHelpPage = 2;
 constexpr int itemCount = 6;
 constexpr int selectionRow = 19;
@@ -44,13 +47,6 @@ void highlightItem(int previous, int item) {
 
 void clearMessageLine() { showMessage("2"); }
 
-// Dialogs of this version that are not part of it yet leave their notice for
-// the menu, which shows it when it is drawn again.
-MenuRequest notAvailable(const std::string& what) {
-  shared.message = notAvailableText(what);
-  return {};
-}
-
 // The graphical and the tabular method never hold data together: starting one
 // while the other has data discards everything once the user agrees.
 MenuRequest confirmSwitch(const std::string& method) {
@@ -58,14 +54,6 @@ MenuRequest confirmSwitch(const std::string& method) {
   if (waitKeyUpper(0) == "Y") return {MenuRequest::reinitialize};
   clearMessageLine();
   return {MenuRequest::stayInMenu};
-}
-
-// The first method whose data changed since its last compute, "" when none.
-std::string uncomputedMethod() {
-  if (shared.graphicState == 1) return "GRAPHIC";
-  if (shared.tabularState == 1) return "TABULAR";
-  if (shared.storageState == 1) return "STORAGE";
-  return "";
 }
 
 // Handles one key of the menu loop.
@@ -105,16 +93,20 @@ MenuRequest menuKey(int key) {
       return stay;
     }
     case keyF2: {
-      const std::string method = uncomputedMethod();
-      if (method.empty()) return notAvailable("PRINT dialog");
-      shared.message = method;
-      buildMessage(1);
+      const std::string refusal = printRefusal(menuMethod);
+      if (refusal.empty()) {
+        fileDialog("PRINT");
+        return {};
+      }
+      showMessage(refusal);
       return stay;
     }
     case keyF3:
-      return notAvailable("LOAD dialog");
+      fileDialog("LOAD");
+      return {};
     case keyF4:
-      return notAvailable("SAVE dialog");
+      fileDialog("SAVE");
+      return {};
     case keyF5:
       confirmDos();
       clearMessageLine();

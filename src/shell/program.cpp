@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include "curvenumber/curve_number_procedure.h"
+#include "files/file_dialog.h"
 #include "graphic/graphic_procedure.h"
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -10,7 +12,9 @@
 #include "shell/main_menu.h"
 #include "shell/method_assistant.h"
 #include "shell/shared_data.h"
+#include "storage/storage_procedure.h"
 #include "tabular/tabular_procedure.h"
+#include "tctt/tctt_procedure.h"
 
 namespace {
 
@@ -48,10 +52,10 @@ namespace {
 void runProcedureItem(int item) {
   switch (item) {
     case 2:
-      shared.message = notAvailableText("CURVE NUMBER procedure");
+      runCurveNumber();
       return;
     case 3:
-      shared.message = notAvailableText("TC/TT procedure");
+      runTcTt();
       return;
     case 4:
       runGraphic();
@@ -60,7 +64,7 @@ void runProcedureItem(int item) {
       runTabular();
       return;
     default:
-      shared.message = notAvailableText("STORAGE procedure");
+      runStorage();
       return;
   }
 }
@@ -107,6 +111,7 @@ void menuEntryPoint() {
 }
 
 void runProgram() {
+  setFileDialogAction(fileDialog);
   startSharedData();
   framedScreen();
   paintScreen(titleScreen);

@@ -138,6 +138,8 @@ struct SharedProjectData {
   // keyboard poll opens its help window (set only while a dialog runs).
   std::string dialogMode;
   bool dialogHelpEnabled = false;
+
+  bool operator==(const SharedProjectData&) const = default;
 };
 
 /// The record itself.

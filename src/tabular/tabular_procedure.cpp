@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "curvenumber/curve_number_procedure.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keys.h"
@@ -17,6 +18,7 @@
 #include "tabular/tabular_results.h"
 #include "tabular/tabular_screens.h"
 #include "tabular/tabular_takeover.h"
+#include "tctt/tctt_procedure.h"
 
 namespace {
 
@@ -127,11 +129,14 @@ void describe(TabularRun& run) {
   d.handOverLabel = "Tabular";
   d.state = &shared.tabularState;
   d.identFields = 6;
+  d.titleIndex = tabularMethod;
   d.pages = {{.firstField = 0, .helpPage = keyHelpPage},
              {.firstField = 1},
              {.firstField = firstSubareaField},
              {.firstField = 0, .display = true},
              {.firstField = 0, .display = true}};
+  d.curveNumber = runCurveNumber;
+  d.tcTt = runTcTt;
   d.handOverPage = tabularInput2Page;
   ProcedureHooks& hooks = d.hooks;
   hooks.paint = [&run](ProcedureForm& form) {
@@ -155,18 +160,10 @@ void describe(TabularRun& run) {
   };
   hooks.turnPage = [](ProcedureForm& form, int key) { return turnPage(form, key); };
   hooks.action = [&run](ProcedureForm&, int key) {
-    if (key == keyF7) {
-      compute(run);
-    } else if (key == keyF9) {
-      showMessage(notAvailableText("CURVE NUMBER procedure"));
-    } else if (key == keyF10) {
-      showMessage(notAvailableText("TC/TT procedure"));
-    } else {
-      return false;
-    }
+    if (key != keyF7) return false;
+    compute(run);
     return true;
   };
-  hooks.printRefusal = [] { return printRefusalFor(shared.tabularState); };
   hooks.handingOver = [](ProcedureForm&, int key) {
     if (key == keyF9 && shared.areaUnits == 0) {
       shared.areaUnits = 2;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/text_case.h"
 #include "platform/number_text.h"
+#include "platform/text_case.h"
 #include "shell/shared_data.h"
 
 namespace {

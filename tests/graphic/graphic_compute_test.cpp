@@ -80,31 +80,6 @@ TEST(GraphicCompute, RefusalsReplaceEachOtherInTheirOrder) {
   shared = SharedProjectData{};
 }
 
-TEST(GraphicCompute, PrintRefusals) {
-  struct Case {
-    int16_t graphic, storage;
-    const char* refusal;
-  };
-  const Case cases[] = {
-      {2, 1, " Please run a STORAGE method compute before printing "},
-      {0, 1, " Please run a STORAGE method compute before printing "},
-      {0, 0, " No data has been entered - print aborted "},
-      {1, 2,
-       " New data entered since last compute. Please compute before "
-       "printing. "},
-      {2, 2, ""},
-      {2, 0, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.graphic) + "/" + std::to_string(c.storage));
-    shared = SharedProjectData{};
-    shared.graphicState = c.graphic;
-    shared.storageState = c.storage;
-    EXPECT_EQ(graphicPrintRefusal(), c.refusal);
-    EXPECT_EQ(shared.message, "");
-  }
-}
-
 TEST(GraphicCompute, ResultColumnsRoundToTheirPictures) {
   shared = SharedProjectData{};
   shared.stormPeak[1] = 653.6f;

@@ -264,8 +264,6 @@ TEST(GraphicProcedure, FunctionKeysOfTheInputScreens) {
       {"{PgDn}{F3}", " LOAD dialog is not available in this version"},
       {"{PgDn}{F4}", " SAVE dialog is not available in this version"},
       {"{PgDn}{F8}", " Function key F8 is not currently defined"},
-      {"{PgDn}{F9}", " CURVE NUMBER procedure is not available in this version"},
-      {"{PgDn}{PgDn}{F10}", " TC/TT procedure is not available in this version"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

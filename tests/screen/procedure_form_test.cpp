@@ -156,22 +156,4 @@ TEST(ProcedureForm, EscLeavesWithNothingToShow) {
   EXPECT_EQ(shared.message, "2");
 }
 
-TEST(ProcedureForm, PrintIsRefusedForUncomputedStorageThenByTheMethodState) {
-  struct Case {
-    int16_t storage, method;
-    const char* refusal;
-  };
-  const Case cases[] = {
-      {1, 2, " Please run a STORAGE method compute before printing "},
-      {0, 0, " No data has been entered - print aborted "},
-      {2, 1, " New data entered since last compute. Please compute before printing. "},
-      {2, 2, ""},
-  };
-  for (const Case& c : cases) {
-    shared.storageState = c.storage;
-    EXPECT_EQ(printRefusalFor(c.method), c.refusal);
-    EXPECT_EQ(shared.message, "");
-  }
-}
-
 }  // namespace

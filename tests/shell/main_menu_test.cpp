@@ -82,12 +82,9 @@ TEST(MainMenu, KeysThatAnswerOnTheMessageLine) {
       {"{PgDn}",
        " Invalid response, press ESC, 1-6, F1-F6, \x18\x19, or \x11\xC4\xD9"
        "ENTER"},
-      {"2{Enter}", " CURVE NUMBER procedure is not available in this version"},
-      {"3{Enter}", " TC/TT procedure is not available in this version"},
-      {"6{Enter}", " STORAGE procedure is not available in this version"},
-      {"{F2}", " PRINT dialog is not available in this version"},
-      {"{F3}", " LOAD dialog is not available in this version"},
-      {"{F4}", " SAVE dialog is not available in this version"},
+      {"{F2}{Esc}", " PRINT cancelled"},
+      {"{F3}{Esc}", " LOAD cancelled"},
+      {"{F4}{Esc}", " SAVE cancelled"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -146,7 +143,7 @@ TEST(MainMenu, PrintGuardNamesTheFirstMethodNotComputed) {
       {1, 1, 1, " Please run a GRAPHIC method compute before printing"},
       {2, 1, 1, " Please run a TABULAR method compute before printing"},
       {0, 0, 1, " Please run a STORAGE method compute before printing"},
-      {2, 0, 2, " PRINT dialog is not available in this version"},
+      {2, 0, 2, " Press (Y) to direct print to a disk file, any other key to printer"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

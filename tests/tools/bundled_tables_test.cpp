@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,19 @@ class BundledTablesTest : public testing::Test {
   static tablegen::UnitHydrograph unitHydrograph() {
     return tablegen::parseUnitHydrograph(
         tablegen::readFile(QW40_TABLEGEN_DIR "/unit-hydrograph.tsv"));
+  }
+
+  // The ordinates of one grid point of the open table (1-based indexes), read from its file.
+  std::vector<int> hydrograph(const char* type, int tc, int iaP, int travel) {
+    std::vector<int> row;
+    if (openHydrographTable(hydrographTable, type,
+                            tableRecordIndex(hydrographTable.grids, tc, iaP, travel)) != 0) {
+      ADD_FAILURE() << shared.message;
+      return row;
+    }
+    for (int t = 1; t <= shared.hydroTimeCount; ++t)
+      row.push_back(recordOrdinate(hydrographTable.recordBuffer, t));
+    return row;
   }
 };
 
@@ -101,14 +116,14 @@ TEST_F(BundledTablesTest, EveryTableReadsWithItsGridsAndOrdinates) {
 }
 
 // At the outlet (travel time 0) the peak of every table hydrograph at Ia/P .10 and .30
-// agrees with the graphical method's unit peak discharge for the same type, Tc and Ia/P,
-// a source independent of the generator that covers every Tc and type. The curves are a
-// fit to peaks and the tables sample at their times, so they differ by up to about 12 %
-// (at Tc 2 h); 15 % is allowed. At Ia/P .50 the I and IA hydrographs are flat and their
-// peak is not a burst, so that column is left out.
+// agrees with the graphical method's unit peak discharge for the same type, Tc and Ia/P, a
+// source independent of the generator that covers every Tc and type: each within 5 %, the
+// median of all within 2 %. At Ia/P .50 the I and IA hydrographs are flat and their peak is
+// not a burst, so that column is left out.
 TEST_F(BundledTablesTest, OutletPeaksAgreeWithTheGraphicalUnitPeak) {
   UnitPeakTable unitPeaks;
   ASSERT_EQ(parseStandardTypes(builtInUnitPeakText, unitPeaks), 0);
+  std::vector<double> ratios;
   int typeIndex = 0;
   for (const char* type : {"I", "IA", "II", "III"}) {
     ++typeIndex;
@@ -119,12 +134,93 @@ TEST_F(BundledTablesTest, OutletPeaksAgreeWithTheGraphicalUnitPeak) {
         const float tc = grids.tableTcValues[c];
         const float iaP = grids.tableIaPValues[a];
         SCOPED_TRACE(testing::Message() << type << " Tc " << tc << " Ia/P " << iaP);
-        ASSERT_EQ(openHydrographTable(hydrographTable, type, tableRecordIndex(grids, c, a, 1)), 0);
-        int peak = 0;
-        for (int t = 1; t <= shared.hydroTimeCount; ++t)
-          peak = std::max<int>(peak, recordOrdinate(hydrographTable.recordBuffer, t));
+        const std::vector<int> row = hydrograph(type, c, a, 1);
+        ASSERT_FALSE(row.empty());
+        const int peak = *std::max_element(row.begin(), row.end());
         const float expected = unitPeakDischarge(unitPeaks, typeIndex, tc, iaP).unitPeak;
-        EXPECT_NEAR(peak, expected, 0.15 * expected);
+        EXPECT_NEAR(peak, expected, 0.05 * expected);
+        ratios.push_back(peak / expected);
+      }
+    }
+  }
+  ASSERT_EQ(ratios.size(), 80u);
+  std::sort(ratios.begin(), ratios.end());
+  EXPECT_NEAR((ratios[39] + ratios[40]) / 2, 1.0, 0.02);
+}
+
+// Further upstream the hydrograph at the outlet is lower and later: at every type, Tc and
+// Ia/P the peak does not rise from one travel time to the next (ordinates are whole csm/in,
+// so broad peaks may stay equal) and does not come earlier (the latest time of the peak
+// value is not before the previous peak's time: flat hydrographs reach their peak value on
+// several times); over the whole range, 0 to 3 h, every peak at Ia/P .10 and .30 falls.
+TEST_F(BundledTablesTest, PeaksFallAndComeLaterAsTheTravelTimeGrows) {
+  for (const char* type : {"I", "IA", "II", "III"}) {
+    ASSERT_EQ(openHydrographTable(hydrographTable, type, 0), 0) << shared.message;
+    const TableGrids grids = hydrographTable.grids;
+    for (int c = 1; c <= grids.tcCount; ++c) {
+      for (int a = 1; a <= grids.iaPCount; ++a) {
+        SCOPED_TRACE(testing::Message() << type << " Tc " << grids.tableTcValues[c] << " Ia/P "
+                                        << grids.tableIaPValues[a]);
+        int firstPeak = 0;
+        int lastPeak = 0;
+        std::ptrdiff_t lastPeakTime = 0;
+        for (int r = 1; r <= grids.travelCount; ++r) {
+          const std::vector<int> row = hydrograph(type, c, a, r);
+          ASSERT_FALSE(row.empty());
+          const auto peak = std::max_element(row.begin(), row.end());
+          const std::ptrdiff_t latestAtPeak =
+              row.rend() - std::find(row.rbegin(), row.rend(), *peak) - 1;
+          if (r == 1) {
+            firstPeak = *peak;
+          } else {
+            EXPECT_LE(*peak, lastPeak) << "travel time " << grids.tableTravelValues[r];
+            EXPECT_GE(latestAtPeak, lastPeakTime) << "travel time " << grids.tableTravelValues[r];
+          }
+          lastPeak = *peak;
+          lastPeakTime = peak - row.begin();
+        }
+        if (a <= 2) {
+          EXPECT_LT(lastPeak, firstPeak);
+        }
+      }
+    }
+  }
+}
+
+// The table window holds the runoff that the distribution leaves after the first table
+// time: the ordinates integrated over the table times (trapezoidal rule) lie within 10 % of
+// the runoff of the distribution after that time, for every grid point. The lag brings
+// some runoff from before the first time into the window and the coarse last times of the
+// lists round the recession, so the two are not equal. The type II list ends at 26 h, as
+// published, and so does the type III one: at Ia/P .50 and travel times of 2.5 h and more up
+// to 13 % of the runoff arrives after it.
+TEST_F(BundledTablesTest, TableWindowHoldsTheRunoffAfterItsFirstTime) {
+  const tablegen::Distributions d = distributions();
+  for (const char* type : {"I", "IA", "II", "III"}) {
+    ASSERT_EQ(openHydrographTable(hydrographTable, type, 0), 0) << shared.message;
+    const TableGrids grids = hydrographTable.grids;
+    const int times = shared.hydroTimeCount;
+    std::vector<double> hours;
+    for (int t = 1; t <= times; ++t) hours.push_back(shared.hydroTime[t]);
+    const auto firstTenth = static_cast<std::size_t>(std::lround(hours.front() * 10));
+    const bool endsAtPublishedTime = std::string(type) == "II" || std::string(type) == "III";
+    for (int a = 1; a <= grids.iaPCount; ++a) {
+      const float iaP = grids.tableIaPValues[a];
+      const double left = 1 - tablegen::runoffFraction(d.at(type), iaP).at(firstTenth);
+      for (int c = 1; c <= grids.tcCount; ++c) {
+        for (int r = 1; r <= grids.travelCount; ++r) {
+          const float travel = grids.tableTravelValues[r];
+          SCOPED_TRACE(testing::Message() << type << " Tc " << grids.tableTcValues[c] << " Ia/P "
+                                          << iaP << " travel time " << travel);
+          const std::vector<int> row = hydrograph(type, c, a, r);
+          ASSERT_EQ(row.size(), hours.size());
+          double window = 0;
+          for (std::size_t t = 1; t < row.size(); ++t)
+            window += (row[t] + row[t - 1]) / 2.0 * (hours[t] - hours[t - 1]);
+          window /= tablegen::inchOnSquareMile;
+          const bool cutOff = endsAtPublishedTime && a == 3 && travel >= 2.5f;
+          EXPECT_NEAR(window / left, 1.0, cutOff ? 0.13 : 0.10);
+        }
       }
     }
   }
@@ -132,9 +228,8 @@ TEST_F(BundledTablesTest, OutletPeaksAgreeWithTheGraphicalUnitPeak) {
 
 // The published worked example through the program's compute: three subareas, type II,
 // Tc .5 h, 5.9 in of rain, the Ia/P column .10 for all (the nearest column, answer "N").
-// Published composite peak: 2008 cfs at 12.5 h. Tolerance 2 % (40 cfs): our ordinates at
-// 12.4 to 12.6 h lie within about 1 % of the published ones, and the composite adds three
-// such readings.
+// Published composite peak: 2008 cfs at 12.5 h, here within 1 %; every published composite
+// flow within 3.5 %, and the subarea peaks within 2 %.
 TEST_F(BundledTablesTest, WorkedExampleGivesThePublishedCompositePeak) {
   shared.tabRainType = "II";
   shared.tabInterpolate = 2;
@@ -168,7 +263,20 @@ TEST_F(BundledTablesTest, WorkedExampleGivesThePublishedCompositePeak) {
 
   const int peak = shared.hydroPeakIndex[11];
   EXPECT_EQ(shared.hydroTime[peak], 12.5f);
-  EXPECT_NEAR(shared.hydroFlow[11][peak], 2008, 40);
+  EXPECT_NEAR(shared.hydroFlow[11][peak], 2008, 0.01 * 2008);
+  struct Flow {
+    float hour;
+    int cfs;
+  };
+  const Flow published[] = {{11.0f, 66},   {12.0f, 317},  {12.2f, 972},  {12.4f, 1893},
+                            {12.5f, 2008}, {12.6f, 1815}, {12.8f, 1203}, {13.0f, 753},
+                            {14.0f, 207},  {16.0f, 111},  {20.0f, 58}};
+  for (const Flow f : published) {
+    int t = 1;
+    while (t < shared.hydroTimeCount && shared.hydroTime[t] != f.hour) ++t;
+    ASSERT_EQ(shared.hydroTime[t], f.hour);
+    EXPECT_NEAR(shared.hydroFlow[11][t], f.cfs, 0.035 * f.cfs) << f.hour;
+  }
   // The subarea peaks: 584 cfs at 12.6 h upstream, 1337 cfs at 12.4 h at the outlet.
   EXPECT_EQ(shared.hydroTime[shared.hydroPeakIndex[1]], 12.6f);
   EXPECT_NEAR(shared.hydroFlow[1][shared.hydroPeakIndex[1]], 584, 0.02 * 584);

@@ -112,26 +112,106 @@ TEST(TablegenRunoff, RunoffPerInchFollowsTheRunoffEquationFromIaOn) {
   EXPECT_THROW(runoffFraction({0.0, 0.5}, 0.5), std::runtime_error);  // no runoff at all
 }
 
-TEST(TablegenRunoff, FineRainfallIsLinearBetweenTenthHours) {
-  const std::vector<double> fine = fineRainfall(distributions().at("II"));
+// The fine reading passes through every tabulated value and never falls; a straight stretch
+// stays straight and a flat one flat (no overshoot), while at the burst of type II it bends:
+// from 11.9 to 12.0 h the rain slows from 13.7 % to 9.5 % and then 1.9 % per 0.1 h, so the
+// reading at 11.95 h lies 1 % of the depth above the straight line.
+TEST(TablegenRunoff, FineRainfallIsMonotoneThroughTheTenthHourValues) {
+  const std::vector<double>& tenth = distributions().at("II");
+  const std::vector<double> fine = fineRainfall(tenth);
   ASSERT_EQ(fine.size(), stepOf(24.0) + 1);
-  EXPECT_NEAR(fine[stepOf(11.9)], 0.56786, 1e-12);
-  EXPECT_NEAR(fine[stepOf(11.95)], (0.56786 + 0.663) / 2, 1e-12);
+  for (std::size_t k = 0; k < tenth.size(); ++k) EXPECT_NEAR(fine[k * 20], tenth[k], 1e-12) << k;
+  for (std::size_t i = 1; i < fine.size(); ++i) ASSERT_GE(fine[i], fine[i - 1]) << i;
   EXPECT_EQ(fine.back(), 1.0);
+  EXPECT_NEAR(fine[stepOf(11.95)], 0.625518, 1e-6);
+
+  std::vector<double> shaped(241);
+  for (std::size_t k = 0; k < shaped.size(); ++k)
+    shaped[k] = k < 100 ? k / 200.0 : (k < 140 ? 0.5 : 0.5 + (k - 140) / 200.0);
+  const std::vector<double> read = fineRainfall(shaped);
+  EXPECT_NEAR(read[stepOf(3.05)], 30.5 / 200.0, 1e-12);  // straight
+  EXPECT_NEAR(read[stepOf(12.05)], 0.5, 1e-12);          // flat
+  EXPECT_NEAR(read[stepOf(10.05)], 0.5, 1e-12);          // flat, next to the straight part
+  for (std::size_t i = 1; i < read.size(); ++i) ASSERT_GE(read[i], read[i - 1]) << i;
+  EXPECT_THROW(fineRainfall(std::vector<double>(240, 0.0)), std::runtime_error);
 }
 
 TEST(TablegenHydrograph, BurstOfRunoffGivesTheUnitHydrographScaledToOneInch) {
-  // All runoff in the step after 1 h: the response is the unit hydrograph itself.
+  // All runoff in the step after 1 h: the response is the unit hydrograph of one step's
+  // duration, peaking Tp = step/2 + 0.6 Tc after the start of the step.
   for (double tc : {0.1, 0.5, 2.0}) {
     SCOPED_TRACE(tc);
     std::vector<double> runoff(stepOf(24.0) + 1, 1.0);
     std::fill(runoff.begin(), runoff.begin() + static_cast<long>(stepOf(1.0)) + 1, 0.0);
     const std::vector<double> flow = unitResponse(runoff, tc, unitHydrograph(), stepOf(20.0));
     EXPECT_NEAR(volume(flow), inchOnSquareMile, 1e-9);
-    const double peakTime = 0.133 * tc / 2 + 0.6 * tc;
-    // The burst is centred on the step, so the peak lies 0.6 Tc after the step's middle.
-    EXPECT_NEAR(static_cast<double>(peakStep(flow)) * step, 1.0 + step / 2 + 0.6 * tc, step);
+    const double peakTime = step / 2 + 0.6 * tc;
+    EXPECT_NEAR(static_cast<double>(peakStep(flow)) * step, 1.0 + peakTime, step);
     EXPECT_NEAR(*std::max_element(flow.begin(), flow.end()), 484 / peakTime, 484 / peakTime * 0.01);
+  }
+}
+
+// The fits are read linearly between their rows and held at the end rows; an empty fit is
+// refused rather than read.
+TEST(TablegenHydrograph, FitsAreReadBetweenAndBeyondTheirRows) {
+  Routing routing;
+  routing.subarea = {{0.2, 0.5, 0.3}, {0.6, 0.1, 0.1}};
+  routing.reach = {{0.1, 1.0}, {0.3, 0.6}};
+  struct Case {
+    double at, delay, storage;
+  };
+  for (const Case c : {Case{0.1, 0.5, 0.3}, Case{0.2, 0.5, 0.3}, Case{0.3, 0.4, 0.25},
+                       Case{0.6, 0.1, 0.1}, Case{2.0, 0.1, 0.1}}) {
+    const SubareaFit fit = subareaFitAt(routing, c.at);
+    EXPECT_NEAR(fit.delay, c.delay, 1e-12) << c.at;
+    EXPECT_NEAR(fit.storage, c.storage, 1e-12) << c.at;
+  }
+  for (const Case c : {Case{0.0, 0, 1.0}, Case{0.2, 0, 0.8}, Case{0.3, 0, 0.6}, Case{3.0, 0, 0.6}})
+    EXPECT_NEAR(reachFitAt(routing, c.at).storage, c.storage, 1e-12) << c.at;
+  routing.subarea.clear();
+  routing.reach.clear();
+  EXPECT_THROW(subareaFitAt(routing, 0.5), std::runtime_error);
+  EXPECT_THROW(reachFitAt(routing, 0.5), std::runtime_error);
+
+  // The standard fits cover every Tc of the grids with a row of its own, in order.
+  const std::vector<SubareaFit> standard = standardSubareaFit();
+  const std::vector<double> tc = standardGrids().front().tcValues;
+  ASSERT_EQ(standard.size(), tc.size());
+  for (std::size_t i = 0; i < tc.size(); ++i) EXPECT_EQ(standard[i].tc, tc[i]);
+  const std::vector<ReachFit> reach = standardReachFit();
+  EXPECT_TRUE(std::is_sorted(reach.begin(), reach.end(), [](const ReachFit& a, const ReachFit& b) {
+    return a.travelTime < b.travelTime;
+  }));
+}
+
+// Over every grid point of every type, the generator's own hydrograph at the outlet, before
+// it is sampled at the table times, carries one inch of runoff within 1 %, and its peak falls
+// and comes later as the travel time grows.
+TEST(TablegenHydrograph, EveryGridHydrographCarriesOneInchAndRoutingDelaysAndLowersIt) {
+  const std::size_t length = stepOf(36.0) + 1;
+  for (const TableGrid& grid : standardGrids()) {
+    const std::vector<double> rain = fineRainfall(distributions().at(grid.name));
+    for (double iaP : grid.iaPValues) {
+      const std::vector<double> runoff = runoffFraction(rain, iaP);
+      for (double tc : grid.tcValues) {
+        SCOPED_TRACE(testing::Message() << grid.name << " Ia/P " << iaP << " Tc " << tc);
+        const std::vector<double> subarea =
+            subareaHydrograph(runoff, tc, unitHydrograph(), Routing{}, length);
+        double lastPeak = 0;
+        std::size_t lastPeakStep = 0;
+        for (double travel : grid.travelTimes) {
+          const std::vector<double> outlet = routeToOutlet(subarea, travel, Routing{});
+          EXPECT_NEAR(volume(outlet), inchOnSquareMile, 0.01 * inchOnSquareMile) << travel;
+          const std::size_t at = peakStep(outlet);
+          if (travel > 0) {
+            EXPECT_LT(outlet[at], lastPeak) << travel;
+            EXPECT_GE(at, lastPeakStep) << travel;
+          }
+          lastPeak = outlet[at];
+          lastPeakStep = at;
+        }
+      }
+    }
   }
 }
 
@@ -180,7 +260,7 @@ TEST(TablegenHydrograph, ReproducesThePublishedWorkedExample) {
     EXPECT_NEAR(ordinates[0][t], outlet[t] / (0.927 * 2.72), tolerance);
     EXPECT_NEAR(ordinates[1][t], upstream[t] / (0.386 * 3.2), tolerance);
   }
-  // The peaks: about 530 at 12.4 h at the outlet, about 473 at 12.6 h .2 h upstream.
+  // The peaks: about 530 at 12.4 h at the outlet, about 473 at 12.6 h 0.2 h upstream.
   auto peak = [&](const std::vector<int>& row) {
     return std::max_element(row.begin(), row.end()) - row.begin();
   };

@@ -88,6 +88,24 @@ std::string countField(std::size_t count) {
   return text;
 }
 
+// Where x falls in a fit of rows with ascending keys: the rows below and above it and the
+// share of the way between them; beyond the first or last row, that row alone.
+struct FitReading {
+  std::size_t lower;
+  std::size_t upper;
+  double share;
+};
+
+template <typename Row>
+FitReading readFit(const std::vector<Row>& rows, double x, double Row::*key, const char* what) {
+  if (rows.empty()) fail(std::string("the ") + what + " fit has no rows");
+  std::size_t r = 0;
+  while (r < rows.size() && rows[r].*key < x) ++r;
+  if (r == 0) return {0, 0, 0.0};
+  if (r == rows.size()) return {r - 1, r - 1, 0.0};
+  return {r - 1, r, (x - rows[r - 1].*key) / (rows[r].*key - rows[r - 1].*key)};
+}
+
 }  // namespace
 
 Distributions parseDistributions(std::string_view text) {
@@ -141,29 +159,50 @@ std::vector<double> runoffFraction(const std::vector<double>& rain, double iaP) 
 
 std::vector<double> fineRainfall(const std::vector<double>& tenthHour) {
   if (tenthHour.size() != tenthsPerDay + 1) fail("distribution does not run from 0 to 24 h");
+  // Slopes of the 0.1 h intervals (fraction per interval) and the slope at each point:
+  // the harmonic mean of the neighbouring interval slopes, zero where the curve
+  // is flat on either side, so that the cubic between two points never falls.
+  std::vector<double> interval(tenthsPerDay);
+  for (std::size_t k = 0; k < interval.size(); ++k) interval[k] = tenthHour[k + 1] - tenthHour[k];
+  std::vector<double> slope(tenthsPerDay + 1, 0.0);
+  for (std::size_t k = 1; k < tenthsPerDay; ++k)
+    if (interval[k - 1] > 0 && interval[k] > 0)
+      slope[k] = 2 * interval[k - 1] * interval[k] / (interval[k - 1] + interval[k]);
+  // End points: the one-sided three-point slope, kept between 0 and three interval slopes.
+  auto endSlope = [](double near, double far) {
+    const double s = (3 * near - far) / 2;
+    if (s <= 0) return 0.0;
+    return std::min(s, 3 * near);
+  };
+  slope.front() = endSlope(interval.front(), interval[1]);
+  slope.back() = endSlope(interval.back(), interval[interval.size() - 2]);
+
   std::vector<double> fine(stepsPerDay + 1);
   for (int i = 0; i <= stepsPerDay; ++i) {
-    const int tenth = std::min(i / stepsPerTenth, tenthsPerDay - 1);
-    const double share = static_cast<double>(i - tenth * stepsPerTenth) / stepsPerTenth;
-    fine[static_cast<std::size_t>(i)] = tenthHour[static_cast<std::size_t>(tenth)] +
-                                        share * (tenthHour[static_cast<std::size_t>(tenth) + 1] -
-                                                 tenthHour[static_cast<std::size_t>(tenth)]);
+    const auto tenth = static_cast<std::size_t>(std::min(i / stepsPerTenth, tenthsPerDay - 1));
+    const double u =
+        static_cast<double>(i - static_cast<int>(tenth) * stepsPerTenth) / stepsPerTenth;
+    // Hermite cubic written from the lower value, so that a flat interval stays exactly flat.
+    const double rise = u * u * (3 - 2 * u);
+    const double fromLower = u * (1 - u) * (1 - u);
+    const double fromUpper = u * u * (u - 1);
+    fine[static_cast<std::size_t>(i)] = tenthHour[tenth] + rise * interval[tenth] +
+                                        fromLower * slope[tenth] + fromUpper * slope[tenth + 1];
   }
   return fine;
 }
 
 std::vector<double> unitResponse(const std::vector<double>& runoff, double tc,
                                  const UnitHydrograph& unit, std::size_t length) {
-  const double duration = 0.133 * tc;
-  const double peakTime = duration / 2 + 0.6 * tc;
-  // kernel[m]: response at m steps after the start of a step's runoff; the runoff of
-  // one step stands at the centre of a D-hour burst.
+  // The runoff of one step is a burst of one step's duration, so the unit hydrograph is the
+  // one of that duration: Tp = step / 2 + 0.6 Tc. kernel[m]: response m steps after the
+  // start of the burst.
+  const double peakTime = step / 2 + 0.6 * tc;
   std::vector<double> kernel;
   for (std::size_t m = 0;; ++m) {
-    const double sinceBurst = (static_cast<double>(m) - 0.5) * step + duration / 2;
-    const double x = sinceBurst / peakTime;
+    const double x = static_cast<double>(m) * step / peakTime;
     if (x >= unit.time.back()) break;
-    kernel.push_back(x > 0 ? 484.0 / peakTime * unitRate(unit, x) : 0.0);
+    kernel.push_back(484.0 / peakTime * unitRate(unit, x));
   }
   double volume = 0;
   for (double q : kernel) volume += q * step;
@@ -201,17 +240,41 @@ std::vector<double> delayAndStore(const std::vector<double>& hydrograph, double 
   return stored;
 }
 
+// The fitted rows; what they were fitted to and how is in README.md.
+std::vector<SubareaFit> standardSubareaFit() {
+  return {{0.1, 0.81, 0.10}, {0.2, 0.29, 0.29},   {0.3, 0.29, 0.25},  {0.4, 0.29, 0.235},
+          {0.5, 0.29, 0.19}, {0.75, 0.29, 0.145}, {1.0, 0.26, 0.105}, {1.25, 0.25, 0.075},
+          {1.5, 0.28, 0.03}, {2.0, 0.25, 0.0}};
+}
+
+std::vector<ReachFit> standardReachFit() { return {{0.1, 0.75}, {0.2, 0.62}}; }
+
+SubareaFit subareaFitAt(const Routing& routing, double tc) {
+  const FitReading reading = readFit(routing.subarea, tc, &SubareaFit::tc, "subarea");
+  const SubareaFit& lower = routing.subarea[reading.lower];
+  const SubareaFit& upper = routing.subarea[reading.upper];
+  return {tc, lower.delay + reading.share * (upper.delay - lower.delay),
+          lower.storage + reading.share * (upper.storage - lower.storage)};
+}
+
+ReachFit reachFitAt(const Routing& routing, double travelTime) {
+  const FitReading reading = readFit(routing.reach, travelTime, &ReachFit::travelTime, "reach");
+  const ReachFit& lower = routing.reach[reading.lower];
+  const ReachFit& upper = routing.reach[reading.upper];
+  return {travelTime, lower.storage + reading.share * (upper.storage - lower.storage)};
+}
+
 std::vector<double> subareaHydrograph(const std::vector<double>& runoff, double tc,
                                       const UnitHydrograph& unit, const Routing& routing,
                                       std::size_t length) {
-  return delayAndStore(unitResponse(runoff, tc, unit, length), routing.subareaDelay * tc,
-                       routing.subareaStorage * tc);
+  const SubareaFit fit = subareaFitAt(routing, tc);
+  return delayAndStore(unitResponse(runoff, tc, unit, length), fit.delay * tc, fit.storage * tc);
 }
 
 std::vector<double> routeToOutlet(const std::vector<double>& hydrograph, double travelTime,
                                   const Routing& routing) {
-  return delayAndStore(hydrograph, (1 - routing.reachStorage) * travelTime,
-                       routing.reachStorage * travelTime);
+  const ReachFit fit = reachFitAt(routing, travelTime);
+  return delayAndStore(hydrograph, (1 - fit.storage) * travelTime, fit.storage * travelTime);
 }
 
 std::vector<TableGrid> standardGrids() {
@@ -221,21 +284,18 @@ std::vector<TableGrid> standardGrids() {
   const std::vector<double> typeII{11.0, 11.3, 11.6, 11.9, 12.0, 12.1, 12.2, 12.3, 12.4, 12.5, 12.6,
                                    12.7, 12.8, 13.0, 13.2, 13.4, 13.6, 13.8, 14.0, 14.3, 14.6, 15.0,
                                    15.5, 16.0, 16.5, 17.0, 17.5, 18.0, 19.0, 20.0, 22.0, 26.0};
-  // Type I has its most intense rain two hours before type II; the type II times moved by
-  // that much cover its rise, peak and recession. The last time stays at 26 h, after the
-  // end of the rain, so that the list ends in recession.
-  auto shifted = [&typeII](double hours) {
-    std::vector<double> times;
-    for (double t : typeII) times.push_back(std::round((t - hours) * 10) / 10);
-    times.back() = typeII.back();
-    return times;
-  };
+  // Type I is most intense two hours before type II: its list is dense from 10.0 to 10.8 h
+  // around its peaks, then runs on in whole hours to 28 h, so that the runoff of the even
+  // rain until 24 h, routed over the longest travel times, stays inside it.
+  const std::vector<double> typeI{9.0,  9.5,  9.8,  10.0, 10.1, 10.2, 10.3, 10.4, 10.5, 10.6, 10.7,
+                                  10.8, 11.0, 11.2, 11.4, 11.6, 11.8, 12.0, 12.3, 12.6, 13.0, 13.5,
+                                  14.0, 14.5, 15.0, 16.0, 18.0, 20.0, 22.0, 24.0, 26.0, 28.0};
   // Type IA is most intense about 7.8 h, but after it the rain goes on so evenly that at
   // high Ia/P the runoff rises until the rain ends at 24 h: its list runs on to 30 h.
   const std::vector<double> typeIA{7.0,  7.3,  7.6,  7.8,  7.9,  8.0,  8.1,  8.2,  8.3,  8.4,  8.5,
                                    8.6,  8.8,  9.0,  9.3,  9.6,  10.0, 10.5, 11.0, 12.0, 13.0, 14.0,
                                    15.0, 16.0, 18.0, 20.0, 22.0, 24.0, 25.0, 26.0, 28.0, 30.0};
-  return {{"I", travel, tc, shifted(2.0), iaP},
+  return {{"I", travel, tc, typeI, iaP},
           {"IA", travel, tc, typeIA, iaP},
           {"II", travel, tc, typeII, iaP},
           {"III", travel, tc, typeII, iaP}};

@@ -37,32 +37,57 @@ struct UnitHydrograph {
 /// and Qa/Q (the last column is not needed). Throws std::runtime_error when malformed.
 UnitHydrograph parseUnitHydrograph(std::string_view text);
 
-/// The storage elements between the unit-hydrograph response and the table: the subarea
-/// hydrograph is delayed by subareaDelay x Tc and passed through a linear reservoir of
-/// subareaStorage x Tc hours; over the travel time T to the outlet it is delayed by
-/// (1 - reachStorage) x T and passed through a linear reservoir of reachStorage x T hours.
-/// A reservoir lowers and widens the peak; every element moves the centroid by its
-/// delay plus its storage constant and keeps the volume. The defaults are fitted to the
-/// published worked example (README.md).
-struct Routing {
-  double subareaDelay = 0.40;
-  double subareaStorage = 0.08;
-  double reachStorage = 0.68;
+/// One row of the subarea fit: at this time of concentration the unit-hydrograph response
+/// is delayed by delay x Tc hours and passed through a linear reservoir of storage x Tc
+/// hours.
+struct SubareaFit {
+  double tc;
+  double delay;
+  double storage;
 };
+
+/// One row of the reach fit: over this travel time T the hydrograph is delayed by
+/// (1 - storage) x T hours and passed through a linear reservoir of storage x T hours.
+struct ReachFit {
+  double travelTime;
+  double storage;
+};
+
+/// The fits of the standard tables (README.md): the subarea fit one row per Tc of the
+/// standard grids, the reach fit a few rows of travel time, both ascending.
+std::vector<SubareaFit> standardSubareaFit();
+std::vector<ReachFit> standardReachFit();
+
+/// The storage elements between the unit-hydrograph response and the table: the subarea
+/// element by the subarea fit at its Tc, the reach element by the reach fit at its travel
+/// time. Each fit is read linearly between its rows and held at its end rows beyond them.
+/// A reservoir lowers and widens the peak; every element moves the centroid by its delay
+/// plus its storage constant and keeps the volume.
+struct Routing {
+  std::vector<SubareaFit> subarea = standardSubareaFit();
+  std::vector<ReachFit> reach = standardReachFit();
+};
+
+/// The subarea element at tc and the reach element at travelTime, read from the fits.
+/// Each throws std::runtime_error when its fit has no rows.
+SubareaFit subareaFitAt(const Routing& routing, double tc);
+ReachFit reachFitAt(const Routing& routing, double travelTime);
 
 /// Cumulative runoff per inch of 24-hour runoff, Q(t)/Q(24), at the points of the
 /// cumulative rainfall fractions rain (P(t)/P), for Ia/P = iaP: with Ia = 0.2 S the runoff
 /// equation reads Q = (p - r)^2 / (p + 4 r) in units of P while p > r.
 std::vector<double> runoffFraction(const std::vector<double>& rain, double iaP);
 
-/// Cumulative rainfall fractions at every step from 0 to 24 h, linear between the 0.1 h values.
+/// Cumulative rainfall fractions at every step from 0 to 24 h, read between the 0.1 h values
+/// by a monotone cubic (piecewise cubic Hermite with Fritsch-Carlson slopes): it passes
+/// through every tabulated value, never falls, and gives the intensity no jumps at the
+/// 0.1 h points.
 std::vector<double> fineRainfall(const std::vector<double>& tenthHour);
 
 /// Response of one square mile to the cumulative runoff fractions runoff (at every step),
-/// csm/in at every step from 0 h: each step's runoff drives the unit hydrograph of
-/// duration D = 0.133 Tc (peak 484 / Tp at Tp = D/2 + 0.6 Tc after the start of its
-/// D-hour burst), the burst centred on the step. The kernel is scaled so that it carries
-/// exactly one inch. The result has length steps.
+/// csm/in at every step from 0 h: each step's runoff drives the unit hydrograph of one
+/// step's duration (peak 484 / Tp at Tp = step/2 + 0.6 Tc after the start of the step).
+/// The kernel is scaled so that it carries exactly one inch. The result has length steps.
 std::vector<double> unitResponse(const std::vector<double>& runoff, double tc,
                                  const UnitHydrograph& unit, std::size_t length);
 

@@ -1,0 +1,152 @@
+#include "curvenumber/curve_number_procedure.h"
+
+#include <string>
+
+#include "curvenumber/area_units.h"
+#include "curvenumber/cover_pages.h"
+#include "curvenumber/cover_table.h"
+#include "curvenumber/curve_number_fields.h"
+#include "curvenumber/curve_number_run.h"
+#include "curvenumber/curve_number_screens.h"
+#include "curvenumber/soils_window.h"
+#include "curvenumber/weighted_cn.h"
+#include "platform/keys.h"
+#include "screen/field_editor.h"
+#include "screen/messages.h"
+#include "shell/shared_data.h"
+
+namespace {
+
+constexpr int curveNumberMethod = 2;
+constexpr int keyHelpPage = 13, identHelpPage = 14, landUseHelpPage = 15;
+constexpr int selectionParkField = 18;
+
+std::string parkText(const CurveNumberRun& run, int field) {
+  if (field == selectionParkField)
+    return "1End of Subarea ID screen, press cursor/page/function key to proceed ";
+  const std::string leave =
+      selectsSubareas(run) ? "select subarea " : "return to " + run.caller + " ";
+  return "1PgDn-next screen   PgUp-prior screen   Esc-" + leave;
+}
+
+// PgDn on the selection screen: the subarea whose name field PgDn was pressed in (before
+// the commit of a typed name moved the cursor), else subarea 1.
+int enterLandUse(CurveNumberRun& run) {
+  const int field = run.form.editor.pageKeyField;
+  const bool onName = field >= firstNameField && field <= lastNameField;
+  shared.currentSubarea = static_cast<int16_t>(onName ? field - firstNameField + 1 : 1);
+  return formPageOf(run.landUsePage);
+}
+
+int turnPage(CurveNumberRun& run, int key) {
+  const int page = run.form.page;
+  if (page == cnIntroPage) return cnSelectionPage;
+  if (page == cnSelectionPage) return key == keyPgDn ? enterLandUse(run) : cnIntroPage;
+  const int landUse = landUsePageOf(page);
+  const int next = key == keyPgDn ? landUse % landUsePageCount + 1
+                                  : (landUse + landUsePageCount - 2) % landUsePageCount + 1;
+  return formPageOf(next);
+}
+
+// Esc: the current subarea is recomputed and every weighted number checked; a Percent
+// total above 100 keeps the screen, a land-use page of the menu or tabular returns to
+// the selection, anything else leaves.
+bool escape(CurveNumberRun& run) {
+  const std::string percent = updateSubareaTotal(shared.currentSubarea);
+  shared.message = outOfRangeNotice(run.caller);
+  if (!percent.empty()) {
+    shared.message.clear();
+    showMessage(percent);
+    return false;
+  }
+  if (run.form.page > cnSelectionPage && selectsSubareas(run)) {
+    // Back on the name of the subarea just edited.
+    run.landUsePage = 1;
+    showFormPage(run.form, cnSelectionPage, firstNameField + shared.currentSubarea - 1);
+    return false;
+  }
+  shared.returnLabel = "CN";
+  return true;
+}
+
+bool action(CurveNumberRun& run, int key) {
+  if (run.form.page <= cnSelectionPage) return false;
+  if (key == keyF9) {
+    defineUrbanLandUses(run);
+    return true;
+  }
+  if (key == keyF10) {
+    showSoilsWindow();
+    const FieldForm& editor = run.form.editor;
+    showFields(editor.table, editor.values, firstEntryField, 0);
+    return true;
+  }
+  return false;
+}
+
+void refresh(CurveNumberRun& run) {
+  if (run.form.page == cnSelectionPage) drawSelectionSummary();
+  if (run.form.page > cnSelectionPage) drawLandUseTotal(run.landUsePage);
+}
+
+void describe(CurveNumberRun& run) {
+  ProcedureDescription& d = run.description;
+  d.name = "CN";
+  d.identFields = 6;
+  d.titleIndex = curveNumberMethod;
+  d.pages = {{.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}};
+  const std::string context = selectsSubareas(run) ? "Select" : "";
+  for (int page = 1; page <= landUsePageCount; ++page)
+    d.pages.push_back(
+        {.firstField = firstEntryField, .rememberCursor = false, .helpContext = context});
+  ProcedureHooks& hooks = d.hooks;
+  hooks.paint = [&run](ProcedureForm&) { paintCurveNumberPage(run); };
+  hooks.check = [&run](ProcedureForm&, int field, std::string& text, int) {
+    return checkCurveNumberField(run, field, text);
+  };
+  hooks.refresh = [&run](ProcedureForm&) { refresh(run); };
+  hooks.helpTopic = [](const ProcedureForm&, int field) {
+    return field < firstEntryField ? identHelpPage : landUseHelpPage;
+  };
+  hooks.parkText = [&run](const ProcedureForm&, int field) { return parkText(run, field); };
+  hooks.turnPage = [&run](ProcedureForm&, int key) { return turnPage(run, key); };
+  hooks.action = [&run](ProcedureForm&, int key) { return action(run, key); };
+  hooks.escape = [&run](ProcedureForm&) { return escape(run); };
+}
+
+// A caller with one watershed takes its area in its own units: acres or square miles.
+std::string adjustUnitsTo(int units) {
+  if (units != 1 && units != 2) return "";
+  if (shared.areaUnits == units) return "";
+  return convertAreaUnits(units == 1 ? 'A' : 'S', confirmedOnMessageLine).message;
+}
+
+}  // namespace
+
+void runCurveNumber() {
+  announceProcedure("CN");
+  shared.currentMethod = curveNumberMethod;
+  if (!coverTableLoaded()) loadCoverTable();
+  std::string pending = shared.message;
+  shared.message.clear();
+
+  CurveNumberRun run;
+  run.caller = shared.returnLabel;
+  describe(run);
+  openProcedureForm(run.form, run.description, curveNumberFieldTable());
+  shared.currentSubarea = 1;
+
+  int page = cnIntroPage;
+  if (run.caller == "Graphic" || run.caller == "Storage") {
+    const bool storage = run.caller == "Storage";
+    const std::string overflow =
+        adjustUnitsTo(storage ? shared.storageAreaUnits : shared.graphicAreaUnits);
+    if (!overflow.empty()) pending = overflow;
+    if (storage) shared.currentSubarea = 11;
+    page = formPageOf(1);
+  }
+  shared.message = pending;
+  showFormPage(run.form, page);
+  runProcedureForm(run.form);
+  if (shared.returnLabel != "CN") shared.returnLabel = run.caller;
+}

@@ -1,0 +1,69 @@
+#include "curvenumber/weighted_cn.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/number_text.h"
+#include "shell/shared_data.h"
+
+namespace {
+
+// Characters 4s-3 (area) and 4s-2 (curve number) of the marks, counted from 1.
+std::size_t markIndex(int subarea, int item) {
+  return static_cast<std::size_t>(4 * subarea - 5 + item);
+}
+
+void setMark(int subarea, int item, char mark) {
+  if (shared.computedMarks.size() < 44) shared.computedMarks.resize(44, ' ');
+  shared.computedMarks[markIndex(subarea, item)] = mark;
+}
+
+}  // namespace
+
+SubareaTotal weightedCurveNumber(std::span<const std::string> areas,
+                                 std::span<const int16_t> curveNumbers) {
+  float sum = 0;
+  float total = 0;
+  for (std::size_t k = 0; k < areas.size(); ++k) {
+    const float area = leadingNumber(areas[k]);
+    sum += area * static_cast<float>(curveNumbers[k]);
+    total += area;
+  }
+  SubareaTotal result;
+  result.area = static_cast<float>(std::floor(static_cast<double>(total) * 1000 + 0.5) / 1000);
+  if (result.area > 0) result.curveNumber = toInt16(sum / result.area);
+  return result;
+}
+
+std::string updateSubareaTotal(int subarea) {
+  const int count = shared.landUseCount[subarea];
+  std::vector<std::string> areas;
+  std::vector<int16_t> curveNumbers;
+  for (int k = 1; k <= count; ++k) {
+    areas.push_back(shared.landUseArea[subarea][k]);
+    curveNumbers.push_back(shared.landUseCode[subarea][k][3]);
+  }
+  const SubareaTotal total = weightedCurveNumber(areas, curveNumbers);
+  shared.subareaArea[subarea] = total.area;
+  shared.subareaCN[subarea] = total.curveNumber;
+  const char mark = total.area > 0 ? '*' : ' ';
+  setMark(subarea, 1, shared.areaUnits == 3 ? ' ' : mark);
+  setMark(subarea, 2, mark);
+  if (shared.graphicState > 0 && subarea == 1) shared.graphicState = 1;
+  if (shared.tabularState > 0 && subarea <= 10) shared.tabularState = 1;
+  if (shared.storageState > 0 && subarea == 11) shared.storageState = 1;
+  if (shared.areaUnits == 3 && total.area > 100)
+    return " Total subarea cover description exceeds 100% - please adjust ";
+  return "";
+}
+
+std::string outOfRangeNotice(const std::string& callerLabel) {
+  std::string notice;
+  for (int subarea = 1; subarea <= 11; ++subarea) {
+    const int cn = shared.subareaCN[subarea];
+    if (cn <= 0 || (cn >= 40 && cn <= 98)) continue;
+    notice = " CN-generated weighted CN(s) out of range 40-98, ignored by " + callerLabel + " ";
+    setMark(subarea, 2, ' ');
+  }
+  return notice;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/dos_files.h"
+#include "platform/replacing_file.h"
+#include "shell/shared_data.h"
+
+// The project data file: the entered and computed data of every procedure as
+// comma-separated text with CR LF line ends, texts between double quotes. The
+// graphical and tabular sections are present only when their state is not 0;
+// line ends matter only for the eye, a reader takes the fields in order.
+
+/// Writes the saved subset of `shared` to file (open for writing): 0 or the error number of
+/// the first failed write. The caller finishes the file (commit or close).
+int saveProject(OutputFile& file);
+/// Saves `shared` into file (open) and puts it in place of the file it replaces, keeping the
+/// previous version as NAME.BAK; on any failure the file is abandoned and the previous version
+/// stays as it was. 0 or the error number.
+int saveProjectReplacing(ReplacingFile& file);
+/// Reads a project into `shared` from file (open for reading). Nothing changes in memory
+/// unless the whole project was read; then 0, else the number of the failed read
+/// (errInputPastEnd for a file that ends early, errTypeMismatch for a field that is not a
+/// number, errOverflow for a count, state or index outside its bounds).
+int loadProject(InputFile& file);
+
+/// Writes data as saveProject writes `shared`. A double quote in a text is written as an
+/// apostrophe, as the field editor stores it; a number that is not finite gives errOverflow.
+int writeProject(OutputFile& file, const SharedProjectData& data);
+/// Reads a project over data as loadProject does over `shared`, but leaves data partly
+/// read when it fails. A double quote inside an unquoted text reads as an apostrophe.
+int readProject(InputFile& file, SharedProjectData& data);
+
+/// The text of a single-precision number in the file: the fewest digits that read back to the
+/// same value, without a zero before the decimal point (".5", "-1.25", "1E-07", "3.4E+38").
+std::string projectNumberText(float value);

@@ -1,0 +1,149 @@
+#include "platform/replacing_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <vector>
+
+#include "platform/errors.h"
+
+namespace {
+
+std::string directoryOf(const std::string& hostPath) {
+  const size_t slash = hostPath.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : hostPath.substr(0, slash);
+}
+
+std::string baseNameOf(const std::string& hostPath) {
+  const size_t slash = hostPath.find_last_of('/');
+  return slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
+}
+
+// Permissions for the new file: those of the file it replaces, else what a
+// newly created file gets under the process's umask.
+mode_t permissionsFor(const std::string& targetPath) {
+  struct stat st;
+  if (::stat(targetPath.c_str(), &st) == 0) return st.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// A rename is only durable once the directory entry itself is on the disk.
+void syncDirectory(const std::string& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// NAME.BAK beside NAME.EXT, in the letter case of the name.
+std::string backupPathOf(const std::string& targetPath) {
+  std::string name = baseNameOf(targetPath);
+  const size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.resize(dot);
+  const bool lower = name.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos &&
+                     name.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
+  const std::string directory = directoryOf(targetPath);
+  return (directory == "/" ? "" : directory) + "/" + name + (lower ? ".bak" : ".BAK");
+}
+
+// Keeps the current target under backupPath: the old backup goes, and the
+// target's data get a second name, so the target itself is never missing.
+void keepPrevious(const std::string& targetPath, const std::string& backupPath) {
+  struct stat target;
+  if (::lstat(targetPath.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) return;
+  struct stat backup;
+  if (::lstat(backupPath.c_str(), &backup) == 0) {
+    if (backup.st_ino == target.st_ino && backup.st_dev == target.st_dev) return;
+    if (!S_ISREG(backup.st_mode) || ::unlink(backupPath.c_str()) != 0) return;
+  }
+  ::link(targetPath.c_str(), backupPath.c_str());
+}
+
+// Flushes the buffered text and the file itself to the disk, then closes it.
+int finishTemporary(OutputFile& output, const std::string& path) {
+  std::FILE* handle = output.handle;
+  output.handle = nullptr;
+  int error = errNone;
+  if (std::fflush(handle) != 0 || std::ferror(handle)) {
+    error = errorFromErrno(errno, path);
+  } else if (::fsync(::fileno(handle)) != 0) {
+    error = errorFromErrno(errno, path);
+  }
+  if (std::fclose(handle) != 0 && error == errNone) error = errorFromErrno(errno, path);
+  return error;
+}
+
+}  // namespace
+
+ReplacingFile::~ReplacingFile() { abandonReplacing(*this); }
+
+int openReplacing(std::string_view dosName, ReplacingFile& file) {
+  abandonReplacing(file);
+  std::string targetPath;
+  if (int error = resolveDosName(dosName, targetPath)) return error;
+  // A link is followed, as writing the file in place would follow it.
+  char real[PATH_MAX];
+  struct stat st;
+  if (::lstat(targetPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
+      ::realpath(targetPath.c_str(), real))
+    targetPath = real;
+  if (::stat(targetPath.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return errPathAccess;
+    // A write-protected file stays protected, as it would against writing in place.
+    if (::access(targetPath.c_str(), W_OK) != 0) return errPermissionDenied;
+  }
+  const std::string directory = directoryOf(targetPath);
+  if (::stat(directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return errPathNotFound;
+
+  std::string pattern = directory + "/." + baseNameOf(targetPath) + ".XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return errorFromErrno(errno, targetPath);
+  const std::string temporaryPath(name.data());
+  ::fchmod(fd, permissionsFor(targetPath));
+  std::FILE* handle = ::fdopen(fd, "wb");
+  if (!handle) {
+    const int error = errorFromErrno(errno, temporaryPath);
+    ::close(fd);
+    ::unlink(temporaryPath.c_str());
+    return error;
+  }
+  file.output.handle = handle;
+  file.targetPath = targetPath;
+  file.temporaryPath = temporaryPath;
+  return errNone;
+}
+
+int commitReplacing(ReplacingFile& file, bool keepBackup) {
+  if (!file.output.handle || file.temporaryPath.empty()) return errBadFileMode;
+  if (int error = finishTemporary(file.output, file.temporaryPath)) {
+    abandonReplacing(file);
+    return error;
+  }
+  if (keepBackup) keepPrevious(file.targetPath, backupPathOf(file.targetPath));
+  if (::rename(file.temporaryPath.c_str(), file.targetPath.c_str()) != 0) {
+    const int error = errorFromErrno(errno, file.targetPath);
+    abandonReplacing(file);
+    return error;
+  }
+  file.temporaryPath.clear();
+  syncDirectory(directoryOf(file.targetPath));
+  return errNone;
+}
+
+void abandonReplacing(ReplacingFile& file) {
+  if (file.output.handle) {
+    std::fclose(file.output.handle);
+    file.output.handle = nullptr;
+  }
+  if (!file.temporaryPath.empty()) ::unlink(file.temporaryPath.c_str());
+  file.temporaryPath.clear();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/dos_files.h"
+
+// A file that replaces another only once it has been written whole. The text
+// goes to a temporary file beside the target; commit flushes it to the disk and
+// renames it over the target, so a failure, a full disk or a crash at any
+// point leaves the previous file as it was.
+//
+//   ReplacingFile file;
+//   if (openReplacing("C:\\WORK\\PROJ.40", file) == 0) {
+//     writeLine(file.output, "...");
+//     error = commitReplacing(file, true);  // the old PROJ.40 stays as PROJ.BAK
+//   }
+
+struct ReplacingFile {
+  OutputFile output;          // the temporary file, written with writeLine and writeText
+  std::string targetPath;     // host path of the file that commit replaces
+  std::string temporaryPath;  // host path of the temporary file ("" when none is open)
+  ReplacingFile() = default;
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+  ~ReplacingFile();  // abandons a file that was not committed
+};
+
+/// Creates the temporary file in the directory of dosName (hidden, named after the target);
+/// errors as openOutput: errPathNotFound for a missing directory, errPathAccess when the name
+/// is a directory, errPermissionDenied when the directory or the existing file is not
+/// writable. A symbolic link is followed: commit replaces the file it points to.
+int openReplacing(std::string_view dosName, ReplacingFile& file);
+/// Writes the temporary file to the disk and renames it over the target, which takes the
+/// permissions of the file it replaces. With keepBackup the previous target is first kept
+/// beside it as NAME.BAK (NAME.bak for a name in lower case), skipped when that fails. errDiskFull
+/// or errDeviceIo when the text could not be written; the temporary file is then removed and the
+/// target untouched.
+int commitReplacing(ReplacingFile& file, bool keepBackup);
+/// Closes and removes the temporary file; the target stays as it was.
+void abandonReplacing(ReplacingFile& file);

@@ -1,0 +1,189 @@
+#include "curvenumber/area_units.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "curvenumber/weighted_cn.h"
+#include "shell/shared_data.h"
+
+// Conversion of every land-use area between acres, square miles and percent.
+
+namespace {
+
+struct AreaUnitsTest : testing::Test {
+  int questions = 0;
+  std::string lastQuestion;
+  bool answer = true;
+  std::function<bool(const std::string&)> confirm = [this](const std::string& question) {
+    ++questions;
+    lastQuestion = question;
+    return answer;
+  };
+
+  void SetUp() override { initializeSharedData(); }
+
+  // Gives subarea the entries (areas with curve number 70) and its totals.
+  static void landUse(int subarea, const std::vector<std::string>& areas) {
+    shared.landUseCount[subarea] = static_cast<int16_t>(areas.size());
+    for (std::size_t k = 0; k < areas.size(); ++k) {
+      shared.landUseArea[subarea][k + 1] = areas[k];
+      shared.landUseCode[subarea][k + 1] = {0, 1, static_cast<int16_t>(19 + k), 70};
+    }
+    updateSubareaTotal(subarea);
+  }
+  static std::vector<std::string> areasOf(int subarea) {
+    std::vector<std::string> areas;
+    for (int k = 1; k <= shared.landUseCount[subarea]; ++k)
+      areas.push_back(shared.landUseArea[subarea][k]);
+    return areas;
+  }
+};
+
+TEST_F(AreaUnitsTest, FourCharacterTexts) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {100.0 / 640, ".156"},
+      {5.0 / 640, ".008"},
+      {0.156 * 640, "99.8"},
+      {0.008 * 640, "5.12"},
+      {960, "960"},
+      {787.2, "787."},
+      {75, "75"},
+      {25, "25"},
+      {9999.999, "9999"},
+      {1234.56, "1234"},
+      {99.97, "100."},
+      {9.9996, "10.0"},
+      {0.00001, ".000"},
+      {0.0004, ".000"},
+      {0.0005, ".001"},
+      {1.0 / 3, ".333"},
+      {2.0 / 3, ".667"},
+      {12.345, "12.3"},
+      {12.35, "12.4"},
+      {0, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(fourCharacterArea(c.value), c.text);
+  }
+}
+
+TEST_F(AreaUnitsTest, AcresToSquareMilesAndBack) {
+  landUse(1, {"100", "5"});
+  AreaUnitsChange change = convertAreaUnits('s', confirm);
+  EXPECT_TRUE(change.changed);
+  EXPECT_EQ(change.message, "");
+  EXPECT_EQ(shared.areaUnits, 2);
+  EXPECT_EQ(shared.areaUnitsText, "Sq miles");
+  EXPECT_EQ(areasOf(1), (std::vector<std::string>{".156", ".008"}));
+  EXPECT_FLOAT_EQ(shared.subareaArea[1], 0.164f);
+  EXPECT_EQ(shared.subareaCN[1], 70);
+
+  change = convertAreaUnits('A', confirm);
+  EXPECT_EQ(shared.areaUnitsText, "Acres");
+  EXPECT_EQ(areasOf(1), (std::vector<std::string>{"99.8", "5.12"}));
+  EXPECT_FLOAT_EQ(shared.subareaArea[1], 104.92f);
+  EXPECT_EQ(questions, 0);
+}
+
+TEST_F(AreaUnitsTest, AcresToSquareMilesToPercentToAcres) {
+  landUse(1, {"100", "5"});
+  convertAreaUnits('S', confirm);
+  convertAreaUnits('P', confirm);
+  // .156 and .008 of a total .164: 95.12% and 4.878%.
+  EXPECT_EQ(areasOf(1), (std::vector<std::string>{"95.1", "4.88"}));
+  EXPECT_FLOAT_EQ(shared.subareaArea[1], 99.98f);
+  EXPECT_EQ(shared.subareaCN[1], 70);
+  EXPECT_EQ(questions, 0);
+  // Percent carries no area: back to acres only by erasing the land use.
+  const AreaUnitsChange change = convertAreaUnits('A', confirm);
+  EXPECT_TRUE(change.changed);
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(shared.areaUnitsText, "Acres");
+  EXPECT_EQ(shared.landUseCount[1], 0);
+  EXPECT_EQ(shared.subareaArea[1], 0);
+}
+
+TEST_F(AreaUnitsTest, SquareMilesToAcresCutsFromAHundredOn) {
+  shared.areaUnits = 2;
+  shared.areaUnitsText = "Sq miles";
+  landUse(4, {"1.5", "1.23"});
+  convertAreaUnits('A', confirm);
+  EXPECT_EQ(areasOf(4), (std::vector<std::string>{"960", "787."}));
+  EXPECT_FLOAT_EQ(shared.subareaArea[4], 1747);
+}
+
+TEST_F(AreaUnitsTest, AcresToPercentOfEachSubarea) {
+  landUse(1, {"30", "10"});
+  landUse(11, {"3"});
+  convertAreaUnits('P', confirm);
+  EXPECT_EQ(shared.areaUnits, 3);
+  EXPECT_EQ(shared.areaUnitsText, "Percent");
+  EXPECT_EQ(areasOf(1), (std::vector<std::string>{"75", "25"}));
+  EXPECT_FLOAT_EQ(shared.subareaArea[1], 100);
+  EXPECT_EQ(areasOf(11), (std::vector<std::string>{"100"}));
+}
+
+TEST_F(AreaUnitsTest, OverflowClearsOnlyThatSubarea) {
+  shared.areaUnits = 2;
+  shared.areaUnitsText = "Sq miles";
+  landUse(1, {"1"});
+  landUse(2, {"1", "20"});  // 20 sq mi is 12800 acres, more than 4 characters hold
+  const AreaUnitsChange change = convertAreaUnits('A', confirm);
+  EXPECT_EQ(change.message, " Conversion overflow on subarea # 2.  Subarea reinitialized ");
+  EXPECT_EQ(areasOf(1), (std::vector<std::string>{"640"}));
+  EXPECT_EQ(shared.landUseCount[2], 0);
+  EXPECT_EQ(shared.subareaArea[2], 0);
+  EXPECT_EQ(shared.subareaCN[2], 0);
+  EXPECT_EQ(shared.computedMarks.substr(4, 2), "  ");
+  EXPECT_EQ(shared.computedMarks.substr(0, 2), "**");
+}
+
+TEST_F(AreaUnitsTest, PercentToAnAreaUnitAsksFirst) {
+  shared.areaUnits = 3;
+  shared.areaUnitsText = "Percent";
+  landUse(1, {"60", "30"});  // 90%: not a whole subarea
+  answer = false;
+  AreaUnitsChange change = convertAreaUnits('a', confirm);
+  EXPECT_FALSE(change.changed);
+  EXPECT_EQ(lastQuestion, " Conversion from % to Acres zeros land use, (Y) if ok, (N) to abort ");
+  EXPECT_EQ(shared.areaUnits, 3);
+  EXPECT_EQ(shared.areaUnitsText, "Percent");
+  EXPECT_EQ(areasOf(1), (std::vector<std::string>{"60", "30"}));
+  EXPECT_FLOAT_EQ(shared.subareaArea[1], 90);
+
+  answer = true;
+  change = convertAreaUnits('S', confirm);
+  EXPECT_TRUE(change.changed);
+  EXPECT_EQ(lastQuestion,
+            " Conversion from % to Sq miles zeros land use, (Y) if ok, (N) to abort ");
+  EXPECT_EQ(shared.areaUnits, 2);
+  EXPECT_EQ(shared.landUseCount[1], 0);
+  EXPECT_EQ(shared.landUseArea[1][1], "");
+  EXPECT_EQ(shared.subareaArea[1], 0);
+  EXPECT_EQ(shared.subareaCN[1], 0);
+}
+
+TEST_F(AreaUnitsTest, SameUnitsOrAnotherLetterChangeNothing) {
+  landUse(1, {"30"});
+  const char letters[] = {'a', 'A', 'x', ' '};
+  for (char letter : letters) {
+    SCOPED_TRACE(letter);
+    const AreaUnitsChange change = convertAreaUnits(letter, confirm);
+    EXPECT_FALSE(change.changed);
+    const bool invalid = letter == 'x' || letter == ' ';
+    EXPECT_EQ(change.refused, invalid);
+    EXPECT_EQ(change.message, invalid ? " Invalid character, enter A, S, or P only " : "");
+    EXPECT_EQ(shared.areaUnits, 1);
+    EXPECT_EQ(areasOf(1), (std::vector<std::string>{"30"}));
+  }
+  EXPECT_EQ(questions, 0);
+}
+
+}  // namespace
