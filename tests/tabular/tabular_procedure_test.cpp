@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_files.h"
 #include "platform/key_script.h"
 #include "platform/number_text.h"
+#include "support/drive_list.h"
 #include "support/shell_session.h"
 #include "tabular/composite.h"
 #include "tabular/tabular_results.h"
@@ -310,6 +312,44 @@ TEST(TabularProcedure, TakenOverValuesAreMarkedUntilTheyAreEdited) {
   EXPECT_EQ(screenTextAt(run.lastScreen, 13, 27, 1), "*");
   EXPECT_EQ(shared.tabArea[1], .6f);
   EXPECT_EQ(shared.computedMarks.substr(0, 4), " * *");
+}
+
+TEST(TabularProcedure, HandOverReturnsToTheFirstSubareaWithTheValuesTakenOver) {
+  for (const char* key : {"{F9}", "{F10}"}) {
+    SCOPED_TRACE(key);
+    TabularSession session;
+    useDriveList("ES");
+    mapDrive('S', QW40_SOURCE_DATA_DIR);
+    shared.computedMarks.replace(4, 4, "****");
+    shared.areaUnits = 1;
+    shared.subareaArea[2] = 320;
+    shared.subareaCN[2] = 72;
+    shared.subareaTc[2] = .75f;
+    shared.subareaTt[2] = .5f;
+    const HeadlessRun run =
+        runHeadless("{PgDn}{PgDn}{Tab}{Tab}" + std::string(key) + "{Esc}", tabular);
+    ASSERT_TRUE(run.scriptEnded);
+    const ScreenBuffer& screen = run.lastScreen;
+    EXPECT_EQ(screenTextAt(screen, 6, 29, 24), ">>>>> Subarea Data <<<<<");
+    EXPECT_TRUE(cursorAt(screen, 13, 1));
+    EXPECT_EQ(shared.returnLabel, "Menu");
+    EXPECT_EQ(shared.currentMethod, 5);
+    EXPECT_EQ(shared.tabularState, 1);
+    EXPECT_EQ(shared.computedMarks.substr(4, 4), "****");
+    EXPECT_EQ(screenTextAt(screen, 14, 12, 7), ".5\xFA\xFA\xFA *");
+    EXPECT_EQ(screenTextAt(screen, 14, 24, 4), "72 *");
+    EXPECT_EQ(screenTextAt(screen, 14, 32, 6), ".75\xFA *");
+    EXPECT_EQ(screenTextAt(screen, 14, 42, 6), ".5\xFA\xFA *");
+  }
+  // The curve-number procedure is handed square miles when no unit is set.
+  TabularSession session;
+  useDriveList("ES");
+  mapDrive('S', QW40_SOURCE_DATA_DIR);
+  shared.areaUnits = 0;
+  shared.areaUnitsText.clear();
+  runHeadless("{PgDn}{PgDn}{F9}{Esc}", tabular);
+  EXPECT_EQ(shared.areaUnits, 2);
+  EXPECT_EQ(shared.areaUnitsText, "Sq miles");
 }
 
 TEST(TabularProcedure, KeysOfTheDescriptionAndInputScreens) {
