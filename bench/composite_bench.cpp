@@ -56,6 +56,7 @@ void BM_ComputeCompositeTenSubareas(benchmark::State& state) {
   shared.computedMarks = std::string(44, ' ');
   shared.tabRainType = "II";
   shared.tabInterpolate = 1;
+  HydrographTable hydrographTable;
   const char* const names[] = {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10"};
   for (int k = 1; k <= 10; ++k) {
     shared.subareaName[k] = names[k - 1];
@@ -66,16 +67,17 @@ void BM_ComputeCompositeTenSubareas(benchmark::State& state) {
     shared.tabTt[k] = .2f;
     shared.tabRain[k] = 5.f;
   }
-  if (openHydrographTable("II", 0) != 0 || computeComposite().computeError != 0) {
+  if (openHydrographTable(hydrographTable, "II", 0) != 0 ||
+      computeComposite(hydrographTable).computeError != 0) {
     state.SkipWithError("the generated table does not compute");
   } else {
     for (auto _ : state) {
-      CompositeResult result = computeComposite();
+      CompositeResult result = computeComposite(hydrographTable);
       benchmark::DoNotOptimize(result);
       benchmark::DoNotOptimize(shared.hydroFlow);
     }
   }
-  closeHydrographTable();
+  closeHydrographTable(hydrographTable);
   std::filesystem::remove_all(directory);
   resetDrives(defaultDataDirectory());
 }

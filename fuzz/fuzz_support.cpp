@@ -52,6 +52,7 @@ constexpr FuzzTarget targets[] = {
     {"cover_file", fuzzCoverFile},
     {"area_units", fuzzAreaUnits},
     {"whole_program", fuzzWholeProgram},
+    {"tabular_fields", fuzzTabularFields},
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ void fuzzProjectFile(const uint8_t* data, size_t size);      // loadProject, sav
 void fuzzCoverFile(const uint8_t* data, size_t size);        // readCoverRecords, readSoilsFile
 void fuzzAreaUnits(const uint8_t* data, size_t size);        // convertAreaUnits
 void fuzzWholeProgram(const uint8_t* data, size_t size);     // runProgram on the bytes as keys
+void fuzzTabularFields(const uint8_t* data, size_t size);    // checkTabularField (typed entries)
 
 struct FuzzTarget {
   const char* name;  // also the fuzzer's name and its corpus directory, fuzz/corpus/<name>

@@ -16,19 +16,20 @@ void fuzzHydrographTable(const uint8_t* data, size_t size) {
   const bool userFile = input.byte() % 2 != 0;
   const int recordIndex = input.byte();
   shared = SharedProjectData{};
+  HydrographTable hydrographTable;
   freshFuzzDrive();
   writeFuzzFile(userFile ? "DISTRIB.RF" : "TYPEII.TBL", input.rest());
 
-  readUserDistribution();
+  readUserDistribution(hydrographTable);
   std::string type = "ii";
   if (userFile) {
-    if (tabUserType == "    ") return;
-    type = tabUserType;
+    if (hydrographTable.userType == "    ") return;
+    type = hydrographTable.userType;
   }
   // A refused header must leave the times of the table before it alone.
   constexpr int16_t earlierTimeCount = 7;
   shared.hydroTimeCount = earlierTimeCount;
-  const int status = openHydrographTable(type, 0);
+  const int status = openHydrographTable(hydrographTable, type, 0);
   if (status != errNone) {
     fuzzCheck(!hydrographTable.isOpen, "a refused header left a table open");
     fuzzCheck(shared.hydroTimeCount == earlierTimeCount, "a refused header changed the times");
@@ -44,8 +45,9 @@ void fuzzHydrographTable(const uint8_t* data, size_t size) {
   // The header may rename the open table; requests go by that name from now on.
   const std::string openType = hydrographTable.openTableType;
   const int last = tableRecordIndex(grids, grids.tcCount, grids.iaPCount, grids.travelCount);
-  fuzzCheck(openHydrographTable(openType, last) == errNone, "a promised record is missing");
+  fuzzCheck(openHydrographTable(hydrographTable, openType, last) == errNone,
+            "a promised record is missing");
   for (int t = 1; t <= shared.hydroTimeCount; ++t) recordOrdinate(hydrographTable.recordBuffer, t);
-  openHydrographTable(openType, recordIndex);
-  closeHydrographTable();
+  openHydrographTable(hydrographTable, openType, recordIndex);
+  closeHydrographTable(hydrographTable);
 }

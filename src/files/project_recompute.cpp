@@ -31,9 +31,10 @@ std::string recomputeTabular() {
   if (namedSubareaCount() == 0) return refused("tabular", "At least one subarea must be defined");
   if (shared.tabRainType.empty())
     return refused("tabular", "No rainfall distribution has been entered");
-  readUserDistribution();
-  const CompositeResult result = computeComposite();
-  closeHydrographTable();
+  HydrographTable table;
+  readUserDistribution(table);
+  const CompositeResult result = computeComposite(table);
+  closeHydrographTable(table);
   if (result.computeError != 0) return refused("tabular", result.message);
   shared.tabularState = 2;
   return "";

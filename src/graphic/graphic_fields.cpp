@@ -285,12 +285,6 @@ bool alignPondsWithArea() {
   return shared.pondPercent > 5;
 }
 
-char graphicMark(int position) {
-  const auto index = static_cast<std::size_t>(position - 1);
-  return index < shared.computedMarks.size() ? shared.computedMarks[index] : ' ';
-}
+char graphicMark(int position) { return computedMark(position); }
 
-void setGraphicMark(int position, char mark) {
-  if (shared.computedMarks.size() < 44) shared.computedMarks.resize(44, ' ');
-  shared.computedMarks[static_cast<std::size_t>(position - 1)] = mark;
-}
+void setGraphicMark(int position, char mark) { setComputedMark(position, mark); }

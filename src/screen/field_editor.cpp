@@ -449,7 +449,8 @@ void editFieldKey(FieldForm& form, const FieldEditorHooks& hooks, int key) {
       } else {
         buildMessage(-key);
       }
-      if (!form.done) redrawCurrent(form);
+      // A key that shows a page without fields leaves no cursor to draw.
+      if (!form.done && !form.introPage) redrawCurrent(form);
       return;
     default:
       break;
@@ -471,6 +472,10 @@ void runFieldEditor(FieldForm& form, const FieldEditorHooks& hooks) {
   if (!form.introPage) enterField(form, hooks);
   while (!form.done) {
     const int key = pollKey();
+    if (hooks.ownKey != nullptr && hooks.ownKey(form, key)) {
+      if (!form.done && !form.introPage) enterField(form, hooks);
+      continue;
+    }
     if (form.parkHoldsCursor && !form.introPage && isParkField(form.table, form.field) &&
         forwardKey(key)) {
       beep();

@@ -56,6 +56,9 @@ struct FieldEditorHooks {
   std::function<void(FieldForm& form, int from, int& to, int& position)> redirect;
   /// The park message as a text (display code first); when set it is shown instead of parkMessage.
   std::function<std::string(const FieldForm& form, int field)> parkText;
+  /// Any key, before the editor sees it: true when the method took it (the editor then
+  /// enters the current field if the form now shows an input page).
+  std::function<bool(FieldForm& form, int key)> ownKey;
 };
 
 /// Values of a form of table: empty texts, padChar for the park fields.

@@ -119,6 +119,7 @@ void handOver(ProcedureForm& form, int key, void (*procedure)()) {
   const int16_t method = shared.currentMethod;
   shared.returnLabel = form.description->handOverLabel;
   if (form.description->state != nullptr) *form.description->state = 1;
+  if (hooksOf(form).handingOver) hooksOf(form).handingOver(form, key);
   procedure();
   if (projectWasLoaded() || shared.message == "reinit") {
     form.editor.done = true;
@@ -194,6 +195,11 @@ FieldEditorHooks editorHooks(ProcedureForm& form) {
   hooks.repaint = [&form](FieldForm&) { repaint(form); };
   hooks.functionKey = [&form](FieldForm&, int key) { functionKey(form, key); };
   hooks.escape = [&form](FieldForm&) { escape(form); };
+  hooks.ownKey = [&form](FieldForm&, int key) {
+    if (!pageOf(form, form.page).display) return false;
+    if (hooksOf(form).displayKey) hooksOf(form).displayKey(form, key);
+    return true;
+  };
   if (hooksOf(form).redirect)
     hooks.redirect = [&form](FieldForm&, int from, int& to, int& position) {
       hooksOf(form).redirect(form, from, to, position);

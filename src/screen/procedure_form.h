@@ -26,6 +26,7 @@ struct FormPage {
   bool rememberColumn = false;  // ... and in the column last used; else in column 1
   bool parkHoldsCursor = true;  // a forward move from its park field beeps and repeats the hint
   std::string helpContext{};    // "Select" adds the Esc SELECT line to its help pages
+  bool display = false;         // a page of results without fields: every key goes to displayKey
 };
 
 /// What only the procedure knows; every hook may be empty.
@@ -61,6 +62,11 @@ struct ProcedureHooks {
   std::function<std::string(const ProcedureForm&, int field)> parkText;
   /// Whether F9 or F10 may hand over now; false passes the key to `action`. Empty: always.
   std::function<bool(const ProcedureForm&, int key)> handOverAllowed;
+  /// Every key typed while a display page is shown, Esc included; the hook answers it and
+  /// may show another page.
+  std::function<void(ProcedureForm&, int key)> displayKey;
+  /// F9 or F10, just before the hand-over: what the called procedure must find set.
+  std::function<void(ProcedureForm&, int key)> handingOver;
 };
 
 /// A procedure as the form runs it.

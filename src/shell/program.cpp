@@ -14,6 +14,7 @@
 #include "shell/method_assistant.h"
 #include "shell/shared_data.h"
 #include "storage/storage_procedure.h"
+#include "tabular/tabular_procedure.h"
 #include "tctt/tctt_procedure.h"
 
 namespace {
@@ -61,7 +62,7 @@ void runProcedureItem(int item) {
       runGraphic();
       return;
     case 5:
-      shared.message = notAvailableText("TABULAR procedure");
+      runTabular();
       return;
     default:
       runStorage();

@@ -75,3 +75,13 @@ std::span<const std::string> configuredDevices() {
                             shared.driveList.size() - 1);
   return std::span<const std::string>(shared.driveList).subspan(1, count);
 }
+
+char computedMark(int position) {
+  const auto index = static_cast<std::size_t>(position - 1);
+  return index < shared.computedMarks.size() ? shared.computedMarks[index] : ' ';
+}
+
+void setComputedMark(int position, char mark) {
+  if (shared.computedMarks.size() < 44) shared.computedMarks.resize(44, ' ');
+  shared.computedMarks[static_cast<std::size_t>(position - 1)] = mark;
+}

@@ -17,8 +17,8 @@ constexpr float onTimeLimit = 0.00001f;
 // Compared as a single, as the flows are held: 32767.49 itself still rounds to 32767.
 constexpr float maxFlow = 32767.49f;
 
-void readOrdinates(Array1<int16_t, 32>& row, int timeCount) {
-  for (int t = 1; t <= timeCount; ++t) row[t] = recordOrdinate(hydrographTable.recordBuffer, t);
+void readOrdinates(const HydrographTable& table, Array1<int16_t, 32>& row, int timeCount) {
+  for (int t = 1; t <= timeCount; ++t) row[t] = recordOrdinate(table.recordBuffer, t);
 }
 
 std::string compositeMessage(int16_t error, const FlowTrace& trace, int k, int tableStatus) {
@@ -66,21 +66,21 @@ int namedSubareaCount() {
   return count;
 }
 
-int16_t subareaHydrograph(int k, const TableTimes& times, const IaPChoice& choice,
-                          int& tableStatus) {
-  const TableGrids& grids = hydrographTable.grids;
+int16_t subareaHydrograph(HydrographTable& table, int k, const TableTimes& times,
+                          const IaPChoice& choice, int& tableStatus) {
+  const TableGrids& grids = table.grids;
   const int timeCount = shared.hydroTimeCount;
   auto& row = shared.hydroFlow[k];
   const int upper = tableRecordIndex(grids, times.tcIndex, choice.index, times.travelIndex);
-  if ((tableStatus = openHydrographTable(shared.tabRainType, upper)) != errNone)
+  if ((tableStatus = openHydrographTable(table, shared.tabRainType, upper)) != errNone)
     return compositeTableFailed;
-  readOrdinates(row, timeCount);
+  readOrdinates(table, row, timeCount);
   if (choice.interpolate) {
     const int lower = tableRecordIndex(grids, times.tcIndex, choice.index - 1, times.travelIndex);
-    if ((tableStatus = openHydrographTable(shared.tabRainType, lower)) != errNone)
+    if ((tableStatus = openHydrographTable(table, shared.tabRainType, lower)) != errNone)
       return compositeTableFailed;
     Array1<int16_t, 32> low{};
-    readOrdinates(low, timeCount);
+    readOrdinates(table, low, timeCount);
     const double lowRatio = grids.tableIaPValues[choice.index - 1];
     const double highRatio = grids.tableIaPValues[choice.index];
     // The neighbours bracket the ratio strictly (low < Ia/P <= high), so highRatio > lowRatio.
@@ -107,11 +107,11 @@ int16_t subareaHydrograph(int k, const TableTimes& times, const IaPChoice& choic
   return 0;
 }
 
-CompositeResult computeComposite() {
+CompositeResult computeComposite(HydrographTable& table) {
   CompositeResult result;
   const int count = namedSubareaCount();
   shared.tabularMarks = std::string(10, ' ');
-  int tableStatus = openHydrographTable(shared.tabRainType, 0);
+  int tableStatus = openHydrographTable(table, shared.tabRainType, 0);
   int failing = 0;
   if (tableStatus != errNone) result.computeError = compositeTableFailed;
 
@@ -134,7 +134,7 @@ CompositeResult computeComposite() {
   // Checked for every subarea before any hydrograph changes, as the errors above are.
   Array1<TableTimes, 10> times{};
   for (int k = 1; k <= count && result.computeError == 0; ++k) {
-    times[k] = selectTableTimes(shared.tabTc[k], shared.tabTimeToOutlet[k], hydrographTable.grids);
+    times[k] = selectTableTimes(shared.tabTc[k], shared.tabTimeToOutlet[k], table.grids);
     failing = k;
     // Without rain Ia/P has no value, and a hydrograph of zeros would pass for a result.
     if (!(shared.tabRain[k] > 0))
@@ -150,9 +150,8 @@ CompositeResult computeComposite() {
     shared.tabTcUsed[k] = times[k].tcUsed;
     shared.tabTimeToOutletUsed[k] = times[k].timeToOutletUsed;
     shared.tabIaP[k] = static_cast<float>(double{runoff.retention} / rain * 0.2);
-    const IaPChoice choice =
-        selectIaPIndex(shared.tabIaP[k], hydrographTable.grids, shared.tabInterpolate);
-    result.computeError = subareaHydrograph(k, times[k], choice, tableStatus);
+    const IaPChoice choice = selectIaPIndex(shared.tabIaP[k], table.grids, shared.tabInterpolate);
+    result.computeError = subareaHydrograph(table, k, times[k], choice, tableStatus);
   }
 
   if (result.computeError == 0)

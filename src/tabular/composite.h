@@ -28,17 +28,18 @@ struct CompositeResult {
 /// Number of subarea rows named from row 1 on, up to the first unnamed row.
 int namedSubareaCount();
 
-/// Reads subarea k's hydrograph for the chosen grid point from the open table of
+/// Reads subarea k's hydrograph for the chosen grid point from table, open for
 /// `tabRainType` (interpolated in Ia/P when choice says so), sets `tabIaPUsed`(k), scales row
 /// k of `hydroFlow` by `tabArea`(k) x `tabRunoff`(k) and adds it to the composite row 11,
 /// rounding both at every time. Returns 0, compositeFlowTooLarge when a scaled or summed
 /// flow exceeds 32767.49 cfs (rows keep what was done so far), or compositeTableFailed with
 /// tableStatus set when a record cannot be read.
-int16_t subareaHydrograph(int k, const TableTimes& times, const IaPChoice& choice,
-                          int& tableStatus);
+int16_t subareaHydrograph(HydrographTable& table, int k, const TableTimes& times,
+                          const IaPChoice& choice, int& tableStatus);
 
-/// Runs the composite computation over the named subareas on the shared data: flow paths,
+/// Runs the composite computation over the named subareas on the shared data and the table
+/// of `tabRainType` (opened in table when it is not the open one): flow paths,
 /// times to outlet, runoff, Ia/P, table grid points, subarea and composite hydrographs and
 /// their peaks. A subarea rainfall of 0 or less is refused (compositeNoRain) before any
 /// hydrograph is touched. Sets `storageState` to 1 when it was above 0, whatever the outcome.
-CompositeResult computeComposite();
+CompositeResult computeComposite(HydrographTable& table);

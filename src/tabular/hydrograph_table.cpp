@@ -3,14 +3,11 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/errors.h"
-#include "platform/text_case.h"
-#include "platform/number_text.h"
 #include "platform/device_search.h"
+#include "platform/errors.h"
+#include "platform/number_text.h"
+#include "platform/text_case.h"
 #include "shell/shared_data.h"
-
-HydrographTable hydrographTable;
-std::string tabUserType = "    ";
 
 namespace {
 
@@ -151,17 +148,17 @@ std::string tableFileName(const Record& firstRecord) {
   return name;
 }
 
-void closeHydrographTable() {
-  if (hydrographTable.file.handle != nullptr) closeRecords(hydrographTable.file);
-  hydrographTable.file.handle = nullptr;
-  hydrographTable.isOpen = false;
-  hydrographTable.openTableType.clear();
+void closeHydrographTable(HydrographTable& table) {
+  if (table.file.handle != nullptr) closeRecords(table.file);
+  table.file.handle = nullptr;
+  table.isOpen = false;
+  table.openTableType.clear();
 }
 
-void readUserDistribution() {
-  closeHydrographTable();
-  hydrographTable.grids = TableGrids{};
-  tabUserType = "    ";
+void readUserDistribution(HydrographTable& table) {
+  closeHydrographTable(table);
+  table.grids = TableGrids{};
+  table.userType = "    ";
   RecordFile file;
   if (!openRecordsOnDevices(configuredDevices(), "DISTRIB.RF", file)) return;
   Record record{};
@@ -172,19 +169,18 @@ void readUserDistribution() {
     const std::size_t first = name.find_first_not_of(' ');
     // A blank name would match an empty type entry; it offers no user type.
     if (first != std::string::npos)
-      tabUserType = name.substr(first, name.find_last_not_of(' ') + 1 - first);
+      table.userType = name.substr(first, name.find_last_not_of(' ') + 1 - first);
   }
   closeRecords(file);
   file.handle = nullptr;
 }
 
-int openHydrographTable(const std::string& type, int recordIndex) {
+int openHydrographTable(HydrographTable& table, const std::string& type, int recordIndex) {
   const std::string typeName = upperCased(type);
-  HydrographTable& table = hydrographTable;
   if (!table.isOpen || table.openTableType != typeName) {
-    closeHydrographTable();
+    closeHydrographTable(table);
     const std::string fileName =
-        typeName == tabUserType ? std::string("DISTRIB.RF") : "TYPE" + typeName + ".TBL";
+        typeName == table.userType ? std::string("DISTRIB.RF") : "TYPE" + typeName + ".TBL";
     if (!openRecordsOnDevices(configuredDevices(), fileName, table.file)) {
       shared.message = " File for distribution type " + typeName + " not on disk - type ignored ";
       return errFileNotFound;
@@ -194,7 +190,7 @@ int openHydrographTable(const std::string& type, int recordIndex) {
     TableHeader header;
     if (int status = readTableHeader(table.file, header)) {
       // A half-read header must not pass for an open table at the next request.
-      closeHydrographTable();
+      closeHydrographTable(table);
       return troubleReading(status);
     }
     table.openTableType = header.name;

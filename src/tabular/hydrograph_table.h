@@ -32,19 +32,16 @@ struct TableGrids {
   Array1<float, maxTableIaPValues> tableIaPValues{};       // ratios
 };
 
-/// What the tabular procedure keeps of the open table file.
+/// What the tabular procedure keeps of the open table file, and the name of the
+/// user-supplied distribution (DISTRIB.RF), four blanks when there is none.
 struct HydrographTable {
+  std::string userType = "    ";
   bool isOpen = false;
   std::string openTableType;  // name from record 1, decides whether a request reuses the file
   TableGrids grids;
   Record recordBuffer{};  // the last ordinate record read
   RecordFile file;
 };
-
-/// The open table of the tabular procedure.
-extern HydrographTable hydrographTable;
-/// Name of the user-supplied distribution (DISTRIB.RF), four blanks when there is none.
-extern std::string tabUserType;
 
 /// Record number of the hydrograph for 1-based grid indexes, less the five header records:
 /// ((kTc - 1) * nIaP + (kIaP - 1)) * nTt + kTt.
@@ -58,17 +55,18 @@ int16_t recordOrdinate(const Record& record, int t);
 /// upper-cased, or the part before its first blank when it holds one.
 std::string tableFileName(const Record& firstRecord);
 
-/// Closes the open table file, if any; no table is open afterwards.
-void closeHydrographTable();
+/// Closes the open table file of table, if any; no table is open afterwards.
+void closeHydrographTable(HydrographTable& table);
 
-/// Sets `tabUserType` from DISTRIB.RF on the first device that holds it (four blanks without
-/// one or with a blank name) and empties `hydrographTable`. A failed read sets `shared.message`.
-void readUserDistribution();
+/// Empties table and sets its userType from DISTRIB.RF on the first device that holds it
+/// (four blanks without one or with a blank name). A failed read sets `shared.message`.
+void readUserDistribution(HydrographTable& table);
 
-/// Makes the table of rainfall type `type` (upper-cased here) the open one, reading its
+/// Makes the table of rainfall type `type` (upper-cased here) the open one of table: the
+/// file is DISTRIB.RF when the type is table.userType, else "TYPE" + type + ".TBL". Reads its
 /// header unless that table is already open, then reads ordinate record 5 + recordIndex into
 /// the record buffer when recordIndex > 0. Returns 0, errFileNotFound when no device holds
 /// the file, or the error number of the failed read; on failure `shared.message` holds the
 /// message. A header that cannot be read whole leaves no table open and `hydroTime`,
 /// `hydroTimeCount` and the grids as they were.
-int openHydrographTable(const std::string& type, int recordIndex);
+int openHydrographTable(HydrographTable& table, const std::string& type, int recordIndex);

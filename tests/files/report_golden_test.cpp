@@ -92,12 +92,11 @@ TEST(ReportGolden, TabularWorkedExample) {
   content.ordinate = publishedOrdinate;
   writeTableFile(drive, "TYPEII.TBL", tableRecords(content));
   useDriveList("S");
-  tabUserType = "    ";
-  closeHydrographTable();
+  HydrographTable hydrographTable;
   shared.tabRainType = "II";
   shared.tabFrequency = "100";
   shared.tabInterpolate = 2;
-  ASSERT_EQ(openHydrographTable("II", 0), 0) << shared.message;
+  ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0) << shared.message;
   struct Subarea {
     const char* name;
     const char* downstream;
@@ -119,8 +118,8 @@ TEST(ReportGolden, TabularWorkedExample) {
     shared.tabTt[k] = s.travel;
     shared.tabRain[k] = 5.9f;
   }
-  const CompositeResult result = computeComposite();
-  closeHydrographTable();
+  const CompositeResult result = computeComposite(hydrographTable);
+  closeHydrographTable(hydrographTable);
   ASSERT_EQ(result.computeError, 0) << result.message;
   ASSERT_EQ(shared.hydroTime[shared.hydroPeakIndex[11]], 12.5f);
   ASSERT_NEAR(shared.hydroFlow[11][shared.hydroPeakIndex[11]], 2008, 10);

@@ -62,9 +62,8 @@ void switchToOtherPage(FieldForm& form, int key) {
 }
 void recordFunctionKey(FieldForm&, int key) { hookLog.functionKeys.push_back(key); }
 
-const FieldEditorHooks hooks = {recordingHandler,  topicOf, parkCode,
-                                switchToOtherPage, nullptr, nullptr,
-                                nullptr,           nullptr, nullptr};
+const FieldEditorHooks hooks = {recordingHandler, topicOf, parkCode, switchToOtherPage, nullptr,
+                                nullptr,          nullptr, nullptr,  nullptr,           nullptr};
 
 FieldTable formTable() {
   FieldTable table;

@@ -22,16 +22,20 @@ constexpr int nameField = 1, numberField = 2, firstPark = 3, otherField = 4;
 struct Toy {
   ProcedureDescription description;
   ProcedureForm form;
-  std::vector<int> actions;  // function keys the procedure handled
+  std::vector<int> actions;    // function keys the procedure handled
+  std::vector<int> displayed;  // keys typed on the display page
   int16_t state = 0;
 
-  Toy() {
+  // withDisplay adds page 2, a display page that F7 shows and Esc leaves for page 0.
+  explicit Toy(bool withDisplay = false) {
     description.name = "TOY";
     description.state = &state;
     description.pages = {{.firstField = nameField}, {.firstField = otherField}};
+    if (withDisplay) description.pages.push_back({.display = true});
     ProcedureHooks& hooks = description.hooks;
     hooks.paint = [](ProcedureForm& form) {
       consoleClear();
+      if (form.page == 2) return;
       const int first = form.page == 0 ? nameField : otherField;
       showFields(form.editor.table, form.editor.values, first, first + (form.page == 0 ? 2 : 1));
     };
@@ -40,10 +44,15 @@ struct Toy {
       return fieldAccepted();
     };
     hooks.parkMessage = [](const ProcedureForm&, int) { return 4; };
-    hooks.action = [this](ProcedureForm&, int key) {
+    hooks.action = [this](ProcedureForm& form, int key) {
       if (key != keyF7) return false;
       actions.push_back(key);
+      if (form.description->pages.size() > 2) showFormPage(form, 2);
       return true;
+    };
+    hooks.displayKey = [this](ProcedureForm& form, int key) {
+      displayed.push_back(key);
+      if (key == keyEsc) showFormPage(form, 0);
     };
     FieldTable table;
     EXPECT_TRUE(parseFieldTable(toyRows, 5, table));
@@ -127,6 +136,17 @@ TEST(ProcedureForm, DialogKeysOpenTheInstalledDialogOrSayItIsMissing) {
   }
   setFileDialogAction(nullptr);
   EXPECT_EQ(opened, (std::vector<std::string>{"PRINT", "LOAD", "SAVE"}));
+}
+
+TEST(ProcedureForm, DisplayPageTakesEveryKeyUntilItShowsAnInputPage) {
+  ScreenSession session("{F7}x{Left}{F2}{Esc}9");
+  Toy toy(true);
+  toy.run();
+  EXPECT_EQ(toy.displayed, (std::vector<int>{'x', keyLeft, keyF2, keyEsc}));
+  EXPECT_EQ(toy.form.page, 0);
+  EXPECT_EQ(toy.form.editor.field, nameField);
+  EXPECT_EQ(toy.form.editor.buffer, "9");
+  EXPECT_EQ(session.beeps(), 0);
 }
 
 TEST(ProcedureForm, EscLeavesWithNothingToShow) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/shell_session.h"
 
 namespace {
@@ -120,15 +122,15 @@ TEST(MethodAssistant, LastKeyRunsTheMethodAsTheMenuDoes) {
       {"1{Enter}YNYx", 1, 0, " TABULAR execution will force system initialization. Type (Y) if OK"},
       {"1{Enter}YNN{Enter}", 0, 2,
        " GRAPHIC execution will force system initialization. Type (Y) if OK"},
-      {"1{Enter}YYx", 0, 0, " TABULAR procedure is not available in this version"},
   };
-  {
-    // Neither method holds data: GRAPHIC starts at once.
+  // Neither method holds data: the recommended one starts at once.
+  for (const auto& [keys, title] : {std::pair{"1{Enter}ynnx", "GRAPHICAL PEAK DISCHARGE METHOD"},
+                                    std::pair{"1{Enter}YYx", "TABULAR HYDROGRAPH METHOD"}}) {
+    SCOPED_TRACE(keys);
     ShellSession session;
-    const HeadlessRun started = runHeadless("1{Enter}ynnx", menuForever);
+    const HeadlessRun started = runHeadless(keys, menuForever);
     ASSERT_TRUE(started.scriptEnded);
-    EXPECT_NE(screenTextAt(started.lastScreen, 1, 1, 80).find("GRAPHICAL PEAK DISCHARGE METHOD"),
-              std::string::npos);
+    EXPECT_NE(screenTextAt(started.lastScreen, 1, 1, 80).find(title), std::string::npos);
   }
 
   for (const Case& c : cases) {
@@ -138,19 +140,12 @@ TEST(MethodAssistant, LastKeyRunsTheMethodAsTheMenuDoes) {
     shared.tabularState = static_cast<int16_t>(c.tabular);
     const HeadlessRun run = runHeadless(std::string(c.keys) + "N", menuForever);
     ASSERT_TRUE(run.scriptEnded);
-    const bool asked = c.graphic > 0 || c.tabular > 0;
-    if (asked) {
-      // The question stands on the assistant's screen; N leaves the data and returns.
-      EXPECT_EQ(messageLine(run.snapshots.back()), c.message);
-      EXPECT_NE(resultRow(run.snapshots.back()), 0);
-      EXPECT_EQ(shared.graphicState, c.graphic);
-      EXPECT_EQ(shared.tabularState, c.tabular);
-      EXPECT_EQ(messageLine(run.lastScreen), "");
-    } else {
-      // The menu shows what became of the chosen method.
-      EXPECT_EQ(messageLine(run.snapshots.back()), c.message);
-      EXPECT_EQ(screenTextAt(run.snapshots.back(), 7, 21, 4), " 1 =");
-    }
+    // The question stands on the assistant's screen; N leaves the data and returns.
+    EXPECT_EQ(messageLine(run.snapshots.back()), c.message);
+    EXPECT_NE(resultRow(run.snapshots.back()), 0);
+    EXPECT_EQ(shared.graphicState, c.graphic);
+    EXPECT_EQ(shared.tabularState, c.tabular);
+    EXPECT_EQ(messageLine(run.lastScreen), "");
   }
 }
 

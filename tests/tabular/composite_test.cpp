@@ -33,21 +33,22 @@ struct SubareaInput {
 
 class CompositeTest : public testing::Test {
  protected:
+  HydrographTable hydrographTable;
   void SetUp() override {
     shared = SharedProjectData{};
     useDriveList("T");
     shared.computedMarks = std::string(44, ' ');
     shared.tabRainType = "II";
-    tabUserType = "    ";
-    closeHydrographTable();
+    hydrographTable.userType = "    ";
+    closeHydrographTable(hydrographTable);
     useTable(TableContent{});
   }
-  void TearDown() override { closeHydrographTable(); }
+  void TearDown() override { closeHydrographTable(hydrographTable); }
 
   void useTable(const TableContent& table) {
     writeTableFile(drive, "TYPEII.TBL", tableRecords(table));
-    closeHydrographTable();
-    ASSERT_EQ(openHydrographTable("II", 0), 0);
+    closeHydrographTable(hydrographTable);
+    ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0);
   }
 
   void setSubareas(const std::vector<SubareaInput>& subareas) {
@@ -82,7 +83,7 @@ class CompositeTest : public testing::Test {
 TEST_F(CompositeTest, OneSubareaAtTheOutletIsTheComposite) {
   setSubareas({{"A"}});
   shared.hydroFlow[2][1] = 555;  // rows of unnamed subareas are left alone
-  const CompositeResult result = computeComposite();
+  const CompositeResult result = computeComposite(hydrographTable);
   ASSERT_EQ(result.computeError, 0);
   EXPECT_EQ(result.message, "");
   EXPECT_EQ(shared.tabTimeToOutlet[1], 0.f);
@@ -104,7 +105,7 @@ TEST_F(CompositeTest, ChainUsesEachSubareasTimeToOutletAndMarksTcTtTravelTimes) 
                {"B", "C", 1.f, 100, .5f, .5f},
                {"C", "", 1.f, 100, .5f, .5f}});
   shared.computedMarks[4 * 2 - 1] = '*';  // B's travel time came from the TcTt routine
-  const CompositeResult result = computeComposite();
+  const CompositeResult result = computeComposite(hydrographTable);
   ASSERT_EQ(result.computeError, 0);
   EXPECT_EQ(shared.tabTimeToOutlet[1], 1.f);
   EXPECT_EQ(shared.tabTimeToOutlet[2], .5f);
@@ -122,7 +123,7 @@ TEST_F(CompositeTest, TimeToOutletOfExactlyThreeHoursIsAccepted) {
   setSubareas({{"A", "B", 1.f, 100, .5f, .5f},
                {"B", "C", 1.f, 100, 1.5f, 1.5f},
                {"C", "", 1.f, 100, 1.5f, 1.5f}});
-  ASSERT_EQ(computeComposite().computeError, 0);
+  ASSERT_EQ(computeComposite(hydrographTable).computeError, 0);
   EXPECT_EQ(shared.tabTimeToOutlet[1], 3.f);
   EXPECT_EQ(shared.tabTimeToOutletUsed[1], 3.f);
 
@@ -131,7 +132,7 @@ TEST_F(CompositeTest, TimeToOutletOfExactlyThreeHoursIsAccepted) {
                {"B", "C", 1.f, 100, .5f, .01f},
                {"C", "D", 1.f, 100, .5f, .36f},
                {"D", "", 1.f, 100, .5f, 2.63f}});
-  ASSERT_EQ(computeComposite().computeError, 0);
+  ASSERT_EQ(computeComposite(hydrographTable).computeError, 0);
   EXPECT_NEAR(shared.tabTimeToOutlet[1], 3.f, 1e-6);
   EXPECT_EQ(shared.tabTimeToOutletUsed[1], 3.f);
 }
@@ -163,7 +164,7 @@ TEST_F(CompositeTest, IaPColumnIsInterpolatedOrTheNearestOne) {
     const float runoff = computeRunoff(c.rain, c.cn).runoff;
     setSubareas({{"A", "", 1.f / runoff, c.cn, .5f, 0.f, c.rain}});
     shared.tabInterpolate = c.answer;
-    ASSERT_EQ(computeComposite().computeError, 0);
+    ASSERT_EQ(computeComposite(hydrographTable).computeError, 0);
     EXPECT_EQ(shared.tabRunoff[1], runoff);
     EXPECT_EQ(shared.tabIaPUsed[1], c.iaPUsed);
     EXPECT_EQ(row(1), ordinates(recordIndex(2, 1, 1), c.offset));
@@ -173,7 +174,7 @@ TEST_F(CompositeTest, IaPColumnIsInterpolatedOrTheNearestOne) {
 
 TEST_F(CompositeTest, RainAtTheInitialAbstractionGivesNoFlow) {
   setSubareas({{"A", "", 1.f, 50, .5f, 0.f, 2.f}});  // S = 10, so 0.2 S = P
-  ASSERT_EQ(computeComposite().computeError, 0);
+  ASSERT_EQ(computeComposite(hydrographTable).computeError, 0);
   EXPECT_EQ(shared.tabRunoff[1], 0.f);
   EXPECT_EQ(row(1), std::vector<int>(timeCount, 0));
   EXPECT_EQ(row(11), std::vector<int>(timeCount, 0));
@@ -193,7 +194,7 @@ TEST_F(CompositeTest, CompositeIsRoundedAfterEachSubareaIsAdded) {
   // rounded subarea flows 1 and 0 would give 1.
   for (const Case& c : {Case{.4f, .4f, 0, 0, 0}, Case{1.f, .5f, 1, 0, 2}}) {
     setSubareas({{"A", "", c.first}, {"B", "", c.second}});
-    ASSERT_EQ(computeComposite().computeError, 0);
+    ASSERT_EQ(computeComposite(hydrographTable).computeError, 0);
     EXPECT_EQ(shared.hydroFlow[1][1], c.firstFlow);
     EXPECT_EQ(shared.hydroFlow[2][1], c.secondFlow);
     EXPECT_EQ(shared.hydroFlow[11][1], c.composite);
@@ -205,7 +206,7 @@ TEST_F(CompositeTest, FlowsUpTo32767Point49AreStoredAndLargerOnesRefused) {
   table.ordinate = [](int, int) { return 1; };
   useTable(table);
   setSubareas({{"A", "", 32767.49f}});
-  ASSERT_EQ(computeComposite().computeError, 0);
+  ASSERT_EQ(computeComposite(hydrographTable).computeError, 0);
   EXPECT_EQ(shared.hydroFlow[1][1], 32767);
   EXPECT_EQ(shared.hydroFlow[11][1], 32767);
 
@@ -222,7 +223,7 @@ TEST_F(CompositeTest, FlowsUpTo32767Point49AreStoredAndLargerOnesRefused) {
     SCOPED_TRACE(c.what);
     setSubareas(c.subareas);
     shared.hydroPeakIndex[1] = 9;
-    const CompositeResult result = computeComposite();
+    const CompositeResult result = computeComposite(hydrographTable);
     EXPECT_EQ(result.computeError, compositeFlowTooLarge);
     EXPECT_EQ(result.message, " Input generates hydrograph point(s) > 32767 cfs");
     EXPECT_EQ(shared.hydroFlow[1][1], c.firstFlow);
@@ -275,7 +276,7 @@ TEST_F(CompositeTest, RefusedInputsLeaveTheHydrographsAndNameTheReason) {
       shared.hydroFlow[11][t] = 999;
     }
     shared.hydroPeakIndex[11] = 9;
-    const CompositeResult result = computeComposite();
+    const CompositeResult result = computeComposite(hydrographTable);
     EXPECT_EQ(result.computeError, c.error);
     EXPECT_EQ(result.message, c.message);
     EXPECT_EQ(row(1), std::vector<int>(timeCount, 999));
@@ -294,12 +295,12 @@ TEST_F(CompositeTest, TableThatCannotBeReadStopsTheCompute) {
   std::vector<std::string> records = tableRecords(table);
   records.pop_back();
   writeTableFile(drive, "TYPEII.TBL", records);
-  CompositeResult result = computeComposite();
+  CompositeResult result = computeComposite(hydrographTable);
   EXPECT_EQ(result.computeError, compositeTableFailed);
   EXPECT_EQ(result.message, " Trouble reading hydrograph file, err= 62");
 
   std::filesystem::remove(drive.path() + "/TYPEII.TBL");
-  result = computeComposite();
+  result = computeComposite(hydrographTable);
   EXPECT_EQ(result.computeError, compositeTableFailed);
   EXPECT_EQ(result.message, " Can't find TYPEII rainfall distribution file");
   EXPECT_EQ(shared.message, " File for distribution type II not on disk - type ignored ");
@@ -310,7 +311,7 @@ TEST_F(CompositeTest, PeakIsTheEarliestOfEqualMaxima) {
   table.ordinate = [](int, int t) { return std::vector<int>{3, 7, 5, 7, 2, 1}[t - 1]; };
   useTable(table);
   setSubareas({{"A"}, {"B"}});
-  ASSERT_EQ(computeComposite().computeError, 0);
+  ASSERT_EQ(computeComposite(hydrographTable).computeError, 0);
   EXPECT_EQ(shared.hydroPeakIndex[1], 2);
   EXPECT_EQ(shared.hydroPeakIndex[2], 2);
   EXPECT_EQ(shared.hydroPeakIndex[11], 2);
@@ -321,7 +322,7 @@ TEST_F(CompositeTest, EveryComputeMarksStorageDataChangedWhenThereAreAny) {
     setSubareas({{"A", fails ? "X" : ""}});
     for (int16_t before : {0, 1, 2}) {
       shared.storageState = before;
-      computeComposite();
+      computeComposite(hydrographTable);
       EXPECT_EQ(shared.storageState, before > 0 ? 1 : 0) << fails << before;
     }
   }

@@ -17,14 +17,15 @@ const std::string trouble = " Trouble reading hydrograph file, err= ";
 // Two scratch drives T: and U: searched in that order; the table and the message start empty.
 class HydrographTableTest : public testing::Test {
  protected:
+  HydrographTable hydrographTable;
   void SetUp() override {
     shared = SharedProjectData{};
     useDriveList("TU");
-    tabUserType = "    ";
-    closeHydrographTable();
+    hydrographTable.userType = "    ";
+    closeHydrographTable(hydrographTable);
     hydrographTable.grids = TableGrids{};
   }
-  void TearDown() override { closeHydrographTable(); }
+  void TearDown() override { closeHydrographTable(hydrographTable); }
 
   Record recordOf(std::string_view text) {
     Record record;
@@ -41,7 +42,7 @@ TEST_F(HydrographTableTest, HeaderFillsGridsTimesAndCountsFromTheirColumns) {
   TableContent table;
   table.separator = '7';  // a separator read as a digit would change every value
   writeTableFile(first, "TYPEII.TBL", tableRecords(table));
-  ASSERT_EQ(openHydrographTable("ii", 0), 0);
+  ASSERT_EQ(openHydrographTable(hydrographTable, "ii", 0), 0);
   const TableGrids& grids = hydrographTable.grids;
   EXPECT_TRUE(hydrographTable.isOpen);
   EXPECT_EQ(hydrographTable.openTableType, "II");
@@ -63,13 +64,13 @@ TEST_F(HydrographTableTest, RecordIndexExampleReadsRecord66) {
   table.iaPValues = {.1f, .3f, .5f};
   table.travelTimes = {0.f, .1f, .2f, .3f, .4f, .5f, .75f, 1.f, 1.5f, 2.f, 2.5f, 3.f};
   writeTableFile(first, "TYPEII.TBL", tableRecords(table));
-  ASSERT_EQ(openHydrographTable("II", 0), 0);
+  ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0);
   EXPECT_EQ(tableRecordIndex(hydrographTable.grids, 2, 3, 1), 61);
-  ASSERT_EQ(openHydrographTable("II", 61), 0);
+  ASSERT_EQ(openHydrographTable(hydrographTable, "II", 61), 0);
   for (int t = 1; t <= 6; ++t)
     EXPECT_EQ(recordOrdinate(hydrographTable.recordBuffer, t), fixtureOrdinate(61, t));
   // The last hydrograph is the last record of the file.
-  ASSERT_EQ(openHydrographTable("II", 360), 0);
+  ASSERT_EQ(openHydrographTable(hydrographTable, "II", 360), 0);
   EXPECT_EQ(recordOrdinate(hydrographTable.recordBuffer, 6), fixtureOrdinate(360, 6));
 }
 
@@ -83,8 +84,8 @@ TEST_F(HydrographTableTest, TimeCountDecidesHowManyColumnsOfRecordFourAreRead) {
     if (count == 24) records[3].replace(96, 32, std::string(32, '9'));  // columns 97-128
     writeTableFile(first, "TYPEII.TBL", records);
     shared.hydroTime = {};
-    closeHydrographTable();
-    ASSERT_EQ(openHydrographTable("II", 1), 0);
+    closeHydrographTable(hydrographTable);
+    ASSERT_EQ(openHydrographTable(hydrographTable, "II", 1), 0);
     EXPECT_EQ(shared.hydroTimeCount, count);
     EXPECT_EQ(shared.hydroTime[count], 10.f + count * .5f);
     if (count == 24) {
@@ -104,12 +105,12 @@ TEST_F(HydrographTableTest, PaddedNameKeepsTheFileOpenAndAnUnpaddedOneReopensIt)
     TableContent table;
     table.name = c.name;
     writeTableFile(first, "TYPEII.TBL", tableRecords(table));
-    closeHydrographTable();
-    ASSERT_EQ(openHydrographTable("II", 0), 0);
+    closeHydrographTable(hydrographTable);
+    ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0);
     std::filesystem::remove(first.path() + "/TYPEII.TBL");
     shared.message.clear();
     // An open file survives its removal, so only a reopen can fail here.
-    const int status = openHydrographTable("II", 5);
+    const int status = openHydrographTable(hydrographTable, "II", 5);
     if (c.reused) {
       EXPECT_EQ(status, 0);
       EXPECT_EQ(recordOrdinate(hydrographTable.recordBuffer, 1), fixtureOrdinate(5, 1));
@@ -124,19 +125,19 @@ TEST_F(HydrographTableTest, FirstDeviceHoldingTheFileWins) {
   TableContent table;
   table.times = {1.f, 2.f};
   writeTableFile(second, "TYPEII.TBL", tableRecords(table));
-  ASSERT_EQ(openHydrographTable("II", 0), 0);  // T: has no copy: U: is used
+  ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0);  // T: has no copy: U: is used
   EXPECT_EQ(shared.hydroTime[2], 2.f);
   table.times = {5.f, 6.f};
   writeTableFile(first, "TYPEII.TBL", tableRecords(table));
-  closeHydrographTable();
-  ASSERT_EQ(openHydrographTable("II", 0), 0);
+  closeHydrographTable(hydrographTable);
+  ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0);
   EXPECT_EQ(shared.hydroTime[2], 6.f);
 }
 
 TEST_F(HydrographTableTest, MissingFileClosesTheOpenTableAndNamesTheType) {
   writeTableFile(first, "TYPEII.TBL", tableRecords(TableContent{}));
-  ASSERT_EQ(openHydrographTable("II", 0), 0);
-  EXPECT_EQ(openHydrographTable("iii", 0), errFileNotFound);
+  ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0);
+  EXPECT_EQ(openHydrographTable(hydrographTable, "iii", 0), errFileNotFound);
   EXPECT_EQ(shared.message, " File for distribution type III not on disk - type ignored ");
   EXPECT_FALSE(hydrographTable.isOpen);
 }
@@ -172,13 +173,13 @@ TEST_F(HydrographTableTest, MalformedFilesAreRefusedWithTheTroubleMessage) {
     std::vector<std::string> records = tableRecords(TableContent{});
     c.spoil(records);
     writeTableFile(first, "TYPEII.TBL", records);
-    closeHydrographTable();
+    closeHydrographTable(hydrographTable);
     shared.hydroTime = {};
     shared.hydroTime[1] = 99.f;
     shared.hydroTimeCount = 1;
     for (int attempt = 1; attempt <= 2; ++attempt) {  // a refused header is never reused
       shared.message.clear();
-      EXPECT_EQ(openHydrographTable("II", 0), c.error);
+      EXPECT_EQ(openHydrographTable(hydrographTable, "II", 0), c.error);
       EXPECT_EQ(shared.message, trouble + std::to_string(c.error));
       EXPECT_FALSE(hydrographTable.isOpen);
     }
@@ -193,9 +194,18 @@ TEST_F(HydrographTableTest, ListsOutOfOrderAreRefused) {
     std::function<void(TableContent&)> spoil;
   };
   const Case cases[] = {
-      {"Tc values", [](TableContent& t) { t.tcValues = {0.5f, 0.1f, 2.0f}; }},
-      {"travel times", [](TableContent& t) { t.travelTimes = {0.0f, 1.0f, 0.5f, 3.0f}; }},
-      {"repeated Ia/P", [](TableContent& t) { t.iaPValues = {0.125f, 0.375f, 0.375f}; }},
+      {"Tc values",
+       [](TableContent& t) {
+         t.tcValues = {0.5f, 0.1f, 2.0f};
+       }},
+      {"travel times",
+       [](TableContent& t) {
+         t.travelTimes = {0.0f, 1.0f, 0.5f, 3.0f};
+       }},
+      {"repeated Ia/P",
+       [](TableContent& t) {
+         t.iaPValues = {0.125f, 0.375f, 0.375f};
+       }},
       {"times", [](TableContent& t) { t.times = {11.0f, 12.0f, 12.5f, 12.0f, 14.0f, 20.0f}; }},
   };
   for (const Case& c : cases) {
@@ -203,8 +213,8 @@ TEST_F(HydrographTableTest, ListsOutOfOrderAreRefused) {
     TableContent table;
     c.spoil(table);
     writeTableFile(first, "TYPEII.TBL", tableRecords(table));
-    closeHydrographTable();
-    EXPECT_EQ(openHydrographTable("II", 0), errTableOrder);
+    closeHydrographTable(hydrographTable);
+    EXPECT_EQ(openHydrographTable(hydrographTable, "II", 0), errTableOrder);
     EXPECT_EQ(shared.message, trouble + std::to_string(errTableOrder));
     EXPECT_FALSE(hydrographTable.isOpen);
   }
@@ -212,11 +222,12 @@ TEST_F(HydrographTableTest, ListsOutOfOrderAreRefused) {
 
 TEST_F(HydrographTableTest, FailedOrdinateReadKeepsTheTableOpen) {
   writeTableFile(first, "TYPEII.TBL", tableRecords(TableContent{}));
-  ASSERT_EQ(openHydrographTable("II", 0), 0);
-  EXPECT_EQ(openHydrographTable("II", 37), errInputPastEnd);  // 36 hydrographs in the file
+  ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0);
+  EXPECT_EQ(openHydrographTable(hydrographTable, "II", 37),
+            errInputPastEnd);  // 36 hydrographs in the file
   EXPECT_EQ(shared.message, trouble + "62");
   EXPECT_TRUE(hydrographTable.isOpen);
-  EXPECT_EQ(openHydrographTable("II", 36), 0);
+  EXPECT_EQ(openHydrographTable(hydrographTable, "II", 36), 0);
   EXPECT_EQ(recordOrdinate(hydrographTable.recordBuffer, 1), fixtureOrdinate(36, 1));
 }
 
@@ -225,7 +236,7 @@ TEST_F(HydrographTableTest, CountWrittenWithAPointIsItsWholeNumber) {
   std::vector<std::string> records = tableRecords(TableContent{});
   records[0].replace(14, 2, "2.");
   writeTableFile(first, "TYPEII.TBL", records);
-  ASSERT_EQ(openHydrographTable("II", 0), 0);
+  ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0);
   EXPECT_EQ(hydrographTable.grids.iaPCount, 2);
 }
 
@@ -274,14 +285,14 @@ TEST_F(HydrographTableTest, UserDistributionNameIsItsFirstFourCharactersTrimmed)
     SCOPED_TRACE(c.content);
     first.write("DISTRIB.RF", c.content);
     shared.message.clear();
-    readUserDistribution();
-    EXPECT_EQ(tabUserType, c.userType);
+    readUserDistribution(hydrographTable);
+    EXPECT_EQ(hydrographTable.userType, c.userType);
     EXPECT_EQ(shared.message, c.message);
   }
   std::filesystem::remove(first.path() + "/DISTRIB.RF");
-  tabUserType = "XX";
-  readUserDistribution();
-  EXPECT_EQ(tabUserType, "    ");
+  hydrographTable.userType = "XX";
+  readUserDistribution(hydrographTable);
+  EXPECT_EQ(hydrographTable.userType, "    ");
 }
 
 TEST_F(HydrographTableTest, UserTypeSelectsDistribRfOverATypeFileOfTheSameName) {
@@ -292,9 +303,9 @@ TEST_F(HydrographTableTest, UserTypeSelectsDistribRfOverATypeFileOfTheSameName) 
   TableContent other;
   other.times = {7.f, 8.f};
   writeTableFile(first, "TYPEUSER.TBL", tableRecords(other));
-  readUserDistribution();
-  ASSERT_EQ(tabUserType, "USER");
-  ASSERT_EQ(openHydrographTable("user", 0), 0);
+  readUserDistribution(hydrographTable);
+  ASSERT_EQ(hydrographTable.userType, "USER");
+  ASSERT_EQ(openHydrographTable(hydrographTable, "user", 0), 0);
   EXPECT_EQ(shared.hydroTime[1], 1.f);
   EXPECT_EQ(hydrographTable.openTableType, "USER");
 }

@@ -4,7 +4,7 @@
 
 int fixtureOrdinate(int index, int t) { return 10 * index + t; }
 
-std::string fieldText(float value, int width) {
+std::string tableFieldText(float value, int width) {
   char text[32];
   for (int decimals = 3; decimals >= 0; --decimals) {
     std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
@@ -25,7 +25,7 @@ void put(std::string& record, int column, std::string_view text) {
 std::string listRecord(const std::vector<float>& values, char separator) {
   std::string record(128, ' ');
   for (std::size_t r = 0; r < values.size(); ++r) {
-    put(record, 5 * static_cast<int>(r) + 1, fieldText(values[r], 4));
+    put(record, 5 * static_cast<int>(r) + 1, tableFieldText(values[r], 4));
     record[5 * r + 4] = separator;
   }
   return record;
@@ -54,7 +54,7 @@ std::vector<std::string> tableRecords(const TableContent& table) {
                                    listRecord(table.tcValues, table.separator)};
   std::string times(128, ' ');
   for (std::size_t t = 0; t < table.times.size(); ++t)
-    put(times, 4 * static_cast<int>(t) + 1, fieldText(table.times[t], 4));
+    put(times, 4 * static_cast<int>(t) + 1, tableFieldText(table.times[t], 4));
   records.push_back(times);
   records.push_back(listRecord(table.iaPValues, table.separator));
 

@@ -34,7 +34,7 @@ struct TableContent {
 std::vector<std::string> tableRecords(const TableContent& table);
 
 /// value right-aligned in width characters, with as many decimals as fit (".125", "12.5").
-std::string fieldText(float value, int width);
+std::string tableFieldText(float value, int width);
 
 /// Writes the records one after the other as fileName on the drive.
 void writeTableFile(const TempDrive& drive, std::string_view fileName,

@@ -19,17 +19,18 @@ namespace {
 
 class BundledTablesTest : public testing::Test {
  protected:
+  HydrographTable hydrographTable;
   void SetUp() override {
     shared = SharedProjectData{};
     mapDrive('S', QW40_SOURCE_DATA_DIR);
     shared.driveList[1] = "S:";
     shared.driveCount = 1;
     shared.computedMarks = std::string(44, ' ');
-    tabUserType = "    ";
-    closeHydrographTable();
+    hydrographTable.userType = "    ";
+    closeHydrographTable(hydrographTable);
   }
   void TearDown() override {
-    closeHydrographTable();
+    closeHydrographTable(hydrographTable);
     resetDrives(defaultDataDirectory());
   }
 
@@ -43,9 +44,10 @@ class BundledTablesTest : public testing::Test {
   }
 
   // The ordinates of one grid point of the open table (1-based indexes), read from its file.
-  static std::vector<int> hydrograph(const char* type, int tc, int iaP, int travel) {
+  std::vector<int> hydrograph(const char* type, int tc, int iaP, int travel) {
     std::vector<int> row;
-    if (openHydrographTable(type, tableRecordIndex(hydrographTable.grids, tc, iaP, travel)) != 0) {
+    if (openHydrographTable(hydrographTable, type,
+                            tableRecordIndex(hydrographTable.grids, tc, iaP, travel)) != 0) {
       ADD_FAILURE() << shared.message;
       return row;
     }
@@ -75,7 +77,7 @@ TEST_F(BundledTablesTest, EveryTableReadsWithItsGridsAndOrdinates) {
   const auto unit = unitHydrograph();
   for (const tablegen::TableGrid& grid : tablegen::standardGrids()) {
     SCOPED_TRACE(grid.name);
-    ASSERT_EQ(openHydrographTable(grid.name, 0), 0) << shared.message;
+    ASSERT_EQ(openHydrographTable(hydrographTable, grid.name, 0), 0) << shared.message;
     EXPECT_EQ(hydrographTable.openTableType, grid.name);
     const TableGrids& read = hydrographTable.grids;
     ASSERT_EQ(read.travelCount, static_cast<int>(grid.travelTimes.size()));
@@ -106,7 +108,7 @@ TEST_F(BundledTablesTest, EveryTableReadsWithItsGridsAndOrdinates) {
       const std::vector<int> expected =
           tablegen::tableOrdinates(point, d.at(grid.name), unit, tablegen::Routing{}).at(0);
       const int index = tableRecordIndex(read, p.tc, p.iaP, p.travel);
-      ASSERT_EQ(openHydrographTable(grid.name, index), 0) << shared.message;
+      ASSERT_EQ(openHydrographTable(hydrographTable, grid.name, index), 0) << shared.message;
       for (int t = 1; t <= shared.hydroTimeCount; ++t)
         EXPECT_EQ(recordOrdinate(hydrographTable.recordBuffer, t), expected[t - 1]) << index;
     }
@@ -125,7 +127,7 @@ TEST_F(BundledTablesTest, OutletPeaksAgreeWithTheGraphicalUnitPeak) {
   int typeIndex = 0;
   for (const char* type : {"I", "IA", "II", "III"}) {
     ++typeIndex;
-    ASSERT_EQ(openHydrographTable(type, 0), 0) << shared.message;
+    ASSERT_EQ(openHydrographTable(hydrographTable, type, 0), 0) << shared.message;
     const TableGrids grids = hydrographTable.grids;
     for (int c = 1; c <= grids.tcCount; ++c) {
       for (int a = 1; a <= 2; ++a) {
@@ -153,7 +155,7 @@ TEST_F(BundledTablesTest, OutletPeaksAgreeWithTheGraphicalUnitPeak) {
 // several times); over the whole range, 0 to 3 h, every peak at Ia/P .10 and .30 falls.
 TEST_F(BundledTablesTest, PeaksFallAndComeLaterAsTheTravelTimeGrows) {
   for (const char* type : {"I", "IA", "II", "III"}) {
-    ASSERT_EQ(openHydrographTable(type, 0), 0) << shared.message;
+    ASSERT_EQ(openHydrographTable(hydrographTable, type, 0), 0) << shared.message;
     const TableGrids grids = hydrographTable.grids;
     for (int c = 1; c <= grids.tcCount; ++c) {
       for (int a = 1; a <= grids.iaPCount; ++a) {
@@ -195,7 +197,7 @@ TEST_F(BundledTablesTest, PeaksFallAndComeLaterAsTheTravelTimeGrows) {
 TEST_F(BundledTablesTest, TableWindowHoldsTheRunoffAfterItsFirstTime) {
   const tablegen::Distributions d = distributions();
   for (const char* type : {"I", "IA", "II", "III"}) {
-    ASSERT_EQ(openHydrographTable(type, 0), 0) << shared.message;
+    ASSERT_EQ(openHydrographTable(hydrographTable, type, 0), 0) << shared.message;
     const TableGrids grids = hydrographTable.grids;
     const int times = shared.hydroTimeCount;
     std::vector<double> hours;
@@ -231,7 +233,7 @@ TEST_F(BundledTablesTest, TableWindowHoldsTheRunoffAfterItsFirstTime) {
 TEST_F(BundledTablesTest, WorkedExampleGivesThePublishedCompositePeak) {
   shared.tabRainType = "II";
   shared.tabInterpolate = 2;
-  ASSERT_EQ(openHydrographTable("II", 0), 0) << shared.message;
+  ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0) << shared.message;
   struct Subarea {
     const char* name;
     const char* downstream;
@@ -253,7 +255,7 @@ TEST_F(BundledTablesTest, WorkedExampleGivesThePublishedCompositePeak) {
     shared.tabTt[k] = s.travel;
     shared.tabRain[k] = 5.9f;
   }
-  const CompositeResult result = computeComposite();
+  const CompositeResult result = computeComposite(hydrographTable);
   ASSERT_EQ(result.computeError, 0) << result.message;
   EXPECT_EQ(shared.tabTimeToOutlet[1], .2f);
   EXPECT_EQ(shared.tabTimeToOutlet[3], 0.f);
