@@ -16,6 +16,7 @@
 #include "tabular/table_file_fixture.h"
 #include "tctt/segment_time.h"
 #include "tctt/tc_totals.h"
+#include "support/tabular_example.h"
 
 // Each report printed from a worked example and compared byte for byte with
 // its golden print file.
@@ -93,31 +94,8 @@ TEST(ReportGolden, TabularWorkedExample) {
   writeTableFile(drive, "TYPEII.TBL", tableRecords(content));
   useDriveList("S");
   HydrographTable hydrographTable;
-  shared.tabRainType = "II";
-  shared.tabFrequency = "100";
-  shared.tabInterpolate = 2;
+  enterTabularWorkedExample();
   ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0) << shared.message;
-  struct Subarea {
-    const char* name;
-    const char* downstream;
-    float area;
-    int16_t cn;
-    float travel;
-  };
-  const Subarea subareas[] = {{"ONE", "THREE", .386f, 75, 0.f},
-                              {"TWO", "THREE", .193f, 65, 0.f},
-                              {"THREE", "", .927f, 70, .2f}};
-  int k = 0;
-  for (const Subarea& s : subareas) {
-    ++k;
-    shared.subareaName[k] = s.name;
-    shared.tabDownstream[k] = s.downstream;
-    shared.tabArea[k] = s.area;
-    shared.tabCN[k] = s.cn;
-    shared.tabTc[k] = .5f;
-    shared.tabTt[k] = s.travel;
-    shared.tabRain[k] = 5.9f;
-  }
   const CompositeResult result = computeComposite(hydrographTable);
   closeHydrographTable(hydrographTable);
   ASSERT_EQ(result.computeError, 0) << result.message;

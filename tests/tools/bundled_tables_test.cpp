@@ -12,6 +12,7 @@
 #include "tablegen/tablegen.h"
 #include "tabular/composite.h"
 #include "tabular/hydrograph_table.h"
+#include "support/tabular_example.h"
 
 // The hydrograph tables bundled in data/, read through the program's own reader.
 
@@ -231,30 +232,8 @@ TEST_F(BundledTablesTest, TableWindowHoldsTheRunoffAfterItsFirstTime) {
 // Published composite peak: 2008 cfs at 12.5 h, here within 1 %; every published composite
 // flow within 3.5 %, and the subarea peaks within 2 %.
 TEST_F(BundledTablesTest, WorkedExampleGivesThePublishedCompositePeak) {
-  shared.tabRainType = "II";
-  shared.tabInterpolate = 2;
+  enterTabularWorkedExample();
   ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0) << shared.message;
-  struct Subarea {
-    const char* name;
-    const char* downstream;
-    float area;
-    int16_t cn;
-    float travel;
-  };
-  const Subarea subareas[] = {{"ONE", "THREE", .386f, 75, 0.f},
-                              {"TWO", "THREE", .193f, 65, 0.f},
-                              {"THREE", "", .927f, 70, .2f}};
-  int k = 0;
-  for (const Subarea& s : subareas) {
-    ++k;
-    shared.subareaName[k] = s.name;
-    shared.tabDownstream[k] = s.downstream;
-    shared.tabArea[k] = s.area;
-    shared.tabCN[k] = s.cn;
-    shared.tabTc[k] = .5f;
-    shared.tabTt[k] = s.travel;
-    shared.tabRain[k] = 5.9f;
-  }
   const CompositeResult result = computeComposite(hydrographTable);
   ASSERT_EQ(result.computeError, 0) << result.message;
   EXPECT_EQ(shared.tabTimeToOutlet[1], .2f);
