@@ -100,5 +100,6 @@ void fuzzWholeProgram(const uint8_t* data, size_t size) {
   } catch (const ScriptEnded&) {
   } catch (const ProgramExit&) {
   }
-  fuzzCheck(internalFailureCount() == failuresBefore, "an internal failure ended a procedure");
+  fuzzCheck(internalFailureCount() == failuresBefore,
+            ("an internal failure ended a procedure: " + lastInternalFailure()).c_str());
 }

@@ -61,6 +61,9 @@ struct FieldEditorHooks {
   std::function<bool(FieldForm& form, int key)> ownKey;
 };
 
+/// Where the cursor may stand in field holding text: on the text or just after it, never
+/// past the field; position brought there.
+int placeInField(const FieldTable& table, int field, const std::string& text, int position);
 /// Values of a form of table: empty texts, padChar for the park fields.
 std::vector<std::string> initialFieldValues(const FieldTable& table);
 

@@ -247,9 +247,10 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
     position = shown.rememberCursor ? form.lastPosition[index] : 1;
   }
   editor.field = field;
-  editor.position = position;
   editor.insertMode = false;
   editor.buffer = editor.values[field];
+  // The text being edited may have been dropped: the cursor stays on what is kept.
+  editor.position = placeInField(editor.table, field, editor.buffer, position);
   editor.helpPage = helpTopic(form, field);
 }
 

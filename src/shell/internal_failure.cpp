@@ -9,11 +9,13 @@ namespace {
 constexpr std::size_t messageWidth = 70;  // columns 2-71 of the message line
 
 int failures = 0;
+std::string lastFailure;
 
 }  // namespace
 
 void reportInternalFailure(const std::exception& failure) {
   ++failures;
+  lastFailure = failure.what();
   std::string text = std::string(" Internal error, procedure ended, data kept: ") + failure.what();
   // Outside text may hold anything: one line, cut to the message line.
   for (char& c : text)
@@ -33,3 +35,5 @@ bool runReportingFailure(const std::function<void()>& procedure) {
 }
 
 int internalFailureCount() { return failures; }
+
+const std::string& lastInternalFailure() { return lastFailure; }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 
 // A fault inside a procedure (an exception it did not handle) ends that
 // procedure only: the menu takes over with the shared data as they stand and
@@ -14,3 +15,5 @@ bool runReportingFailure(const std::function<void()>& procedure);
 void reportInternalFailure(const std::exception& failure);
 /// Failures reported since the program started.
 int internalFailureCount();
+/// What the last of them said ("" none).
+const std::string& lastInternalFailure();

@@ -149,6 +149,17 @@ TEST(ProcedureForm, DisplayPageTakesEveryKeyUntilItShowsAnInputPage) {
   EXPECT_EQ(session.beeps(), 0);
 }
 
+// A dialog drops the text being edited; the cursor comes back on what the field keeps.
+TEST(ProcedureForm, DialogReturnsTheCursorOntoTheKeptText) {
+  setFileDialogAction([](const std::string&) {});
+  ScreenSession session("{Tab}123{F3}4");
+  Toy toy;
+  EXPECT_NO_THROW(toy.run());
+  setFileDialogAction(nullptr);
+  EXPECT_EQ(toy.form.editor.buffer, "4");
+  EXPECT_EQ(toy.form.editor.position, 2);
+}
+
 TEST(ProcedureForm, EscLeavesWithNothingToShow) {
   ScreenSession session("{Esc}");
   Toy toy;
