@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
+
+#include "platform/replacing_file.h"
 
 // The open output of a print: the printer device, or a print file that is
 // written under a temporary name in its own directory and renamed into place
@@ -11,10 +12,8 @@
 struct ReportChannel {
   bool toPrinter = false;
   bool toMemory = false;
-  std::string text;      // what a memory channel was given
-  std::string hostPath;  // the print file's final name
-  std::string tempPath;  // the file being written
-  std::FILE* file = nullptr;
+  std::string text;    // what a memory channel was given
+  ReplacingFile file;  // the print file being written
   bool open = false;
   ReportChannel() = default;
   ReportChannel(const ReportChannel&) = delete;
@@ -24,15 +23,15 @@ struct ReportChannel {
 
 /// Opens the printer; 0 or the printer's error (platform/errors.h).
 int openPrinterChannel(ReportChannel& channel);
-/// Starts a print file to become hostPath; errPathNotFound when its directory is missing,
-/// errPermissionDenied when it cannot be written there, errDeviceIo otherwise.
+/// Starts a print file to become hostPath; errors as openReplacingPath (errPathNotFound when
+/// its directory is missing, errPermissionDenied when it cannot be written there).
 int openFileChannel(ReportChannel& channel, const std::string& hostPath);
 /// Starts an empty text in memory (channel.text); it cannot fail.
 void openMemoryChannel(ReportChannel& channel);
 /// Writes text as it is (CP437 bytes, line ends and form feeds included); errBadFileMode
 /// when not open, errDiskFull, errDeviceIo, or the printer's error.
 int writeChannel(ReportChannel& channel, std::string_view text);
-/// Closes the channel: a kept print file replaces hostPath, a discarded one is removed.
+/// Closes the channel: a kept print file replaces its target, a discarded one is removed.
 /// 0, or the error of the last flush, close or rename (the file is then discarded); 0 when
 /// not open.
 int closeChannel(ReportChannel& channel, bool keep);

@@ -451,10 +451,19 @@ int openOutput(std::string_view dosName, OutputFile& file) {
   return errNone;
 }
 
+namespace {
+
+// Error number of a failed write: a full disk, a quota and a file-size limit all mean no room.
+int writeFailure(int error) {
+  return error == ENOSPC || error == EDQUOT || error == EFBIG ? errDiskFull : errDeviceIo;
+}
+
+}  // namespace
+
 int writeText(OutputFile& file, std::string_view text) {
   if (!file.handle) return errBadFileMode;
   if (std::fwrite(text.data(), 1, text.size(), file.handle) != text.size())
-    return errno == ENOSPC ? errDiskFull : errDeviceIo;
+    return writeFailure(errno);
   return errNone;
 }
 
@@ -470,7 +479,7 @@ int closeOutput(OutputFile& file) {
   const bool failed = std::fclose(file.handle) != 0;
   file.handle = nullptr;
   if (!failed) return errNone;
-  return errno == ENOSPC || errno == EDQUOT ? errDiskFull : errDeviceIo;
+  return writeFailure(errno);
 }
 
 RecordFile::~RecordFile() { closeRecords(*this); }

@@ -66,17 +66,26 @@ void keepPrevious(const std::string& targetPath, const std::string& backupPath) 
   ::link(targetPath.c_str(), backupPath.c_str());
 }
 
+// Records the host error behind a failure and returns the error number.
+int failed(ReplacingFile& file, int systemError, int error) {
+  file.systemError = systemError;
+  return error;
+}
+
+// The same for a failed host call on path, taken from errno before anything changes it.
+int hostFailure(ReplacingFile& file, const std::string& path) {
+  file.systemError = errno;
+  return errorFromErrno(file.systemError, path);
+}
+
 // Flushes the buffered text and the file itself to the disk, then closes it.
-int finishTemporary(OutputFile& output, const std::string& path) {
-  std::FILE* handle = output.handle;
-  output.handle = nullptr;
+int finishTemporary(ReplacingFile& file) {
+  std::FILE* handle = file.output.handle;
+  file.output.handle = nullptr;
   int error = errNone;
-  if (std::fflush(handle) != 0 || std::ferror(handle)) {
-    error = errorFromErrno(errno, path);
-  } else if (::fsync(::fileno(handle)) != 0) {
-    error = errorFromErrno(errno, path);
-  }
-  if (std::fclose(handle) != 0 && error == errNone) error = errorFromErrno(errno, path);
+  if (std::fflush(handle) != 0 || std::ferror(handle) || ::fsync(::fileno(handle)) != 0)
+    error = hostFailure(file, file.temporaryPath);
+  if (std::fclose(handle) != 0 && error == errNone) error = hostFailure(file, file.temporaryPath);
   return error;
 }
 
@@ -87,7 +96,14 @@ ReplacingFile::~ReplacingFile() { abandonReplacing(*this); }
 int openReplacing(std::string_view dosName, ReplacingFile& file) {
   abandonReplacing(file);
   std::string targetPath;
-  if (int error = resolveDosName(dosName, targetPath)) return error;
+  if (int error = resolveDosName(dosName, targetPath)) return failed(file, 0, error);
+  return openReplacingPath(targetPath, file);
+}
+
+int openReplacingPath(const std::string& hostPath, ReplacingFile& file) {
+  abandonReplacing(file);
+  file.systemError = 0;
+  std::string targetPath = hostPath;
   // A link is followed, as writing the file in place would follow it.
   char real[PATH_MAX];
   struct stat st;
@@ -95,23 +111,24 @@ int openReplacing(std::string_view dosName, ReplacingFile& file) {
       ::realpath(targetPath.c_str(), real))
     targetPath = real;
   if (::stat(targetPath.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return errPathAccess;
+    if (S_ISDIR(st.st_mode)) return failed(file, EISDIR, errPathAccess);
     // A write-protected file stays protected, as it would against writing in place.
-    if (::access(targetPath.c_str(), W_OK) != 0) return errPermissionDenied;
+    if (::access(targetPath.c_str(), W_OK) != 0) return failed(file, errno, errPermissionDenied);
   }
   const std::string directory = directoryOf(targetPath);
-  if (::stat(directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return errPathNotFound;
+  if (::stat(directory.c_str(), &st) != 0) return failed(file, errno, errPathNotFound);
+  if (!S_ISDIR(st.st_mode)) return failed(file, ENOTDIR, errPathNotFound);
 
   std::string pattern = directory + "/." + baseNameOf(targetPath) + ".XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
-  if (fd < 0) return errorFromErrno(errno, targetPath);
+  if (fd < 0) return hostFailure(file, targetPath);
   const std::string temporaryPath(name.data());
   ::fchmod(fd, permissionsFor(targetPath));
   std::FILE* handle = ::fdopen(fd, "wb");
   if (!handle) {
-    const int error = errorFromErrno(errno, temporaryPath);
+    const int error = hostFailure(file, temporaryPath);
     ::close(fd);
     ::unlink(temporaryPath.c_str());
     return error;
@@ -122,15 +139,22 @@ int openReplacing(std::string_view dosName, ReplacingFile& file) {
   return errNone;
 }
 
+int writeReplacing(ReplacingFile& file, std::string_view text) {
+  if (!file.output.handle) return failed(file, EBADF, errBadFileMode);
+  const int error = writeText(file.output, text);
+  if (error != errNone) file.systemError = errno;
+  return error;
+}
+
 int commitReplacing(ReplacingFile& file, bool keepBackup) {
-  if (!file.output.handle || file.temporaryPath.empty()) return errBadFileMode;
-  if (int error = finishTemporary(file.output, file.temporaryPath)) {
+  if (!file.output.handle || file.temporaryPath.empty()) return failed(file, EBADF, errBadFileMode);
+  if (int error = finishTemporary(file)) {
     abandonReplacing(file);
     return error;
   }
   if (keepBackup) keepPrevious(file.targetPath, backupPathOf(file.targetPath));
   if (::rename(file.temporaryPath.c_str(), file.targetPath.c_str()) != 0) {
-    const int error = errorFromErrno(errno, file.targetPath);
+    const int error = hostFailure(file, file.targetPath);
     abandonReplacing(file);
     return error;
   }

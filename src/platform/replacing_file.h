@@ -8,7 +8,8 @@
 // A file that replaces another only once it has been written whole. The text
 // goes to a temporary file beside the target; commit flushes it to the disk and
 // renames it over the target, so a failure, a full disk or a crash at any
-// point leaves the previous file as it was.
+// point leaves no partial file and the previous file as it was. Project saves,
+// print files and the batch outputs are all written this way.
 //
 //   ReplacingFile file;
 //   if (openReplacing("C:\\WORK\\PROJ.40", file) == 0) {
@@ -20,6 +21,7 @@ struct ReplacingFile {
   OutputFile output;          // the temporary file, written with writeLine and writeText
   std::string targetPath;     // host path of the file that commit replaces
   std::string temporaryPath;  // host path of the temporary file ("" when none is open)
+  int systemError = 0;        // errno of the host call that failed last, for messages naming it
   ReplacingFile() = default;
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -27,14 +29,19 @@ struct ReplacingFile {
 };
 
 /// Creates the temporary file in the directory of dosName (hidden, named after the target);
-/// errors as openOutput: errPathNotFound for a missing directory, errPathAccess when the name
-/// is a directory, errPermissionDenied when the directory or the existing file is not
-/// writable. A symbolic link is followed: commit replaces the file it points to.
+/// errors as openReplacingPath, and errDiskNotReady or errBadFileName for the DOS name.
 int openReplacing(std::string_view dosName, ReplacingFile& file);
-/// Writes the temporary file to the disk and renames it over the target, which takes the
-/// permissions of the file it replaces. With keepBackup the previous target is first kept
-/// beside it as NAME.BAK (NAME.bak for a name in lower case), skipped when that fails. errDiskFull
-/// or errDeviceIo when the text could not be written; the temporary file is then removed and the
+/// As openReplacing for a host path: errPathNotFound for a missing directory, errPathAccess
+/// when the name is a directory, errPermissionDenied when the directory or the existing file
+/// is not writable. A symbolic link is followed: commit replaces the file it points to.
+int openReplacingPath(const std::string& hostPath, ReplacingFile& file);
+/// Writes text as it is to the temporary file; errors as writeText.
+int writeReplacing(ReplacingFile& file, std::string_view text);
+/// Writes the temporary file to the disk and renames it over the target, which keeps the
+/// permissions of the file it replaces; a new file gets those a plain create would give it.
+/// With keepBackup the previous target is first kept beside it as NAME.BAK (NAME.bak for a
+/// name in lower case), skipped when that fails. errBadFileMode when none is open; errDiskFull
+/// or errDeviceIo when the text could not be written, the temporary file then removed and the
 /// target untouched.
 int commitReplacing(ReplacingFile& file, bool keepBackup);
 /// Closes and removes the temporary file; the target stays as it was.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/project_file.h"
@@ -17,7 +18,7 @@
 #include "files/results_svg.h"
 #include "platform/backend.h"
 #include "platform/errors.h"
-#include "platform/whole_file.h"
+#include "platform/replacing_file.h"
 #include "shell/config_file.h"
 #include "shell/shared_data.h"
 
@@ -71,6 +72,17 @@ std::string loadReason(int error) {
     default:
       return "cannot be read (error " + std::to_string(error) + ")";
   }
+}
+
+// Writes text to the host path whole or not at all: a failure leaves no partial file and an
+// older one as it was. "" when done, else the reason.
+std::string writeOutput(const std::string& path, std::string_view text) {
+  ReplacingFile file;
+  int error = openReplacingPath(path, file);
+  if (error == errNone) error = writeReplacing(file, text);
+  if (error == errNone) error = commitReplacing(file, false);
+  if (error == errNone) return "";
+  return error == errPathAccess ? "is a directory" : std::strerror(file.systemError);
 }
 
 // Loads the project at path over `shared`; "" or the reason.
@@ -149,7 +161,7 @@ bool runProject(const CommandLine& line, const SharedProjectData& fresh, const s
       done = done && out;
       continue;
     }
-    if (const std::string failure = writeWholeFile(output.path, output.text); !failure.empty()) {
+    if (const std::string failure = writeOutput(output.path, output.text); !failure.empty()) {
       complain(output.path, "cannot be written: " + failure);
       done = false;
       continue;

@@ -1,11 +1,15 @@
 #include "platform/replacing_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <string>
 
 #include "platform/errors.h"
 #include "support/temp_drive.h"
@@ -19,11 +23,28 @@ int replaceWith(const char* dosName, const char* text) {
   return commitReplacing(file, true);
 }
 
-size_t entryCount(const TempDrive& drive) {
+// The way print files and batch outputs are written: by host path, without a backup.
+int replacePath(const std::string& hostPath, std::string_view text, int* systemError = nullptr) {
+  ReplacingFile file;
+  int error = openReplacingPath(hostPath, file);
+  if (error == errNone) error = writeReplacing(file, text);
+  if (error == errNone) error = commitReplacing(file, false);
+  if (systemError) *systemError = file.systemError;
+  return error;
+}
+
+size_t entryCount(const std::string& directory) {
   size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(drive.path()))
-    ++count;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory)) ++count;
   return count;
+}
+
+size_t entryCount(const TempDrive& drive) { return entryCount(drive.path()); }
+
+mode_t permissionsOf(const std::string& path) {
+  struct stat st;
+  EXPECT_EQ(::stat(path.c_str(), &st), 0);
+  return st.st_mode & 0777;
 }
 
 TEST(ReplacingFile, TheBackupTakesTheLetterCaseOfTheName) {
@@ -96,6 +117,79 @@ TEST(ReplacingFile, AWriteProtectedFileStaysAsItIs) {
   ::chmod(drive.path().c_str(), 0755);
   EXPECT_EQ(WEXITSTATUS(status), errPermissionDenied);
   EXPECT_EQ(drive.read("RO.40"), "old");
+}
+
+TEST(ReplacingFile, AHostPathIsReplacedWithoutBackupAndWithTheUsualPermissions) {
+  TempDrive drive;
+  const std::string path = drive.path() + "/out.csv";
+  ASSERT_EQ(replacePath(path, "a,b\r\n"), 0);
+  EXPECT_EQ(drive.read("out.csv"), "a,b\r\n");
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(permissionsOf(path), 0666 & ~mask);
+
+  ::chmod(path.c_str(), 0640);
+  ASSERT_EQ(replacePath(path, std::string(100000, 'x')), 0);
+  EXPECT_EQ(drive.read("out.csv"), std::string(100000, 'x'));
+  EXPECT_EQ(permissionsOf(path), 0640u);
+  EXPECT_EQ(entryCount(drive), 1u);  // no temporary file and no backup beside it
+}
+
+TEST(ReplacingFile, AFailureByHostPathLeavesNothingAndTheTargetAsItWas) {
+  TempDrive drive;
+  const std::string directory = drive.makeDirectory("sub");
+  const struct {
+    std::string path;
+    int error;
+    int systemError;
+  } cases[] = {
+      {drive.path() + "/no/such/dir/out.csv", errPathNotFound, ENOENT},
+      {directory, errPathAccess, EISDIR},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    int systemError = 0;
+    EXPECT_EQ(replacePath(c.path, "x", &systemError), c.error);
+    EXPECT_EQ(systemError, c.systemError);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(directory));
+  EXPECT_EQ(entryCount(directory), 0u);
+
+  drive.write("locked/old.svg", "old");
+  ::chmod((drive.path() + "/locked").c_str(), 0555);
+  if (::access((drive.path() + "/locked").c_str(), W_OK) != 0) {  // not when run as root
+    int systemError = 0;
+    EXPECT_EQ(replacePath(drive.path() + "/locked/old.svg", "new", &systemError),
+              errPermissionDenied);
+    EXPECT_EQ(systemError, EACCES);
+    EXPECT_EQ(drive.read("locked/old.svg"), "old");
+    EXPECT_EQ(entryCount(drive.path() + "/locked"), 1u);
+  }
+  ::chmod((drive.path() + "/locked").c_str(), 0755);
+
+  ReplacingFile closed;
+  EXPECT_EQ(writeReplacing(closed, "x"), errBadFileMode);
+  EXPECT_EQ(closed.systemError, EBADF);
+}
+
+TEST(ReplacingFile, ADiskThatFillsUpLeavesTheOlderTargetWhole) {
+  TempDrive drive;
+  const std::string path = drive.write("OUT.prn", "older report");
+  // A file-size limit stands for the full disk; the child reports what it was told.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    int systemError = 0;
+    const int error = replacePath(path, std::string(100000, 'x'), &systemError);
+    ::_exit(systemError == EFBIG ? error : 250);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), errDiskFull);
+  EXPECT_EQ(drive.read("OUT.prn"), "older report");
+  EXPECT_EQ(entryCount(drive), 1u);
 }
 
 }  // namespace

@@ -316,6 +316,29 @@ TEST(BatchCommands, AFailedProjectLeavesAnOlderOutputAsItWas) {
   EXPECT_EQ(drive.read("out/same.prn"), drive.read("out/next.prn"));
 }
 
+TEST(BatchCommands, AnOutputThatCannotBeWrittenIsNamedWithTheReason) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"report", "-o", "no/such/out.prn", "good.40"},
+       "qw40: no/such/out.prn: cannot be written: No such file or directory\n"},
+      {{"export", "--svg", "out", "good.40"},
+       "qw40: out/good.svg: cannot be written: is a directory\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[2]);
+    TempDrive drive;
+    writeBatchProject(drive, "good.40", BatchProject::graphic);
+    drive.makeDirectory("out/good.svg");
+    const BinaryRun run = runBinary(c.args, drive);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.error);
+    EXPECT_EQ(filesIn(drive.path() + "/out"), std::set<std::string>{"good.svg"});
+  }
+}
+
 // The data files are looked for on the configured devices: a configuration without D:
 // has no hydrograph table for the tabular project.
 TEST(BatchCommands, DataFilesComeFromTheConfiguredDevices) {
