@@ -108,7 +108,7 @@ void describe(CurveNumberRun& run) {
   hooks.helpTopic = [](const ProcedureForm&, int field) {
     return field < firstEntryField ? identHelpPage : landUseHelpPage;
   };
-  hooks.parkText = [&run](const ProcedureForm&, int field) { return parkText(run, field); };
+  hooks.parkMessage = [&run](const ProcedureForm&, int field) { return parkText(run, field); };
   hooks.turnPage = [&run](ProcedureForm&, int key) { return turnPage(run, key); };
   hooks.action = [&run](ProcedureForm&, int key) { return action(run, key); };
   hooks.escape = [&run](ProcedureForm&) { return escape(run); };

@@ -117,7 +117,7 @@ void describe(GraphicRun& run) {
   hooks.countyChanged = [](ProcedureForm& form) { fillGraphicStormTexts(form.editor.values); };
   hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
   hooks.parkMessage = [](const ProcedureForm&, int field) {
-    return field == firstParkField ? 4 : 5;
+    return messageText(field == firstParkField ? 4 : 5);
   };
   hooks.action = [&run](ProcedureForm&, int key) {
     if (key == keyF7) {

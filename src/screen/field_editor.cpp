@@ -73,11 +73,7 @@ void checkDecimalPoint(const std::string& text, int position, bool insertMode) {
 const char* const nonNumeric = " Non-numeric value not valid in numeric field - ignored";
 
 void showParkMessage(FieldForm& form, const FieldEditorHooks& hooks, int field) {
-  if (hooks.parkText) {
-    showMessage(hooks.parkText(form, field));
-  } else if (hooks.parkMessage) {
-    buildMessage(hooks.parkMessage(form, field));
-  }
+  if (hooks.parkMessage) showMessage(hooks.parkMessage(form, field));
 }
 
 void switchPage(FieldForm& form, const FieldEditorHooks& hooks, int key) {

@@ -42,8 +42,8 @@ struct FieldEditorHooks {
       fieldHandler;
   /// Help screen for the field the cursor arrives in.
   std::function<int(const FieldForm& form, int field)> helpTopic;
-  /// Message code (4 or 5) shown when the cursor arrives in a park field.
-  std::function<int(const FieldForm& form, int field)> parkMessage;
+  /// Message text (display code first) shown when the cursor arrives in a park field.
+  std::function<std::string(const FieldForm& form, int field)> parkMessage;
   /// PgUp or PgDn: sets page, field and position and paints the new page with its fields.
   std::function<void(FieldForm& form, int key)> pageSwitch;
   /// Paints the current page again with its fields (after help).
@@ -54,8 +54,6 @@ struct FieldEditorHooks {
   std::function<void(FieldForm& form)> escape;
   /// Any move of the cursor from field `from` to `to`, position: may send it elsewhere.
   std::function<void(FieldForm& form, int from, int& to, int& position)> redirect;
-  /// The park message as a text (display code first); when set it is shown instead of parkMessage.
-  std::function<std::string(const FieldForm& form, int field)> parkText;
   /// Any key, before the editor sees it: true when the method took it (the editor then
   /// enters the current field if the form now shows an input page).
   std::function<bool(FieldForm& form, int key)> ownKey;

@@ -187,10 +187,6 @@ FieldEditorHooks editorHooks(ProcedureForm& form) {
     hooks.parkMessage = [&form](const FieldForm&, int field) {
       return hooksOf(form).parkMessage(form, field);
     };
-  if (hooksOf(form).parkText)
-    hooks.parkText = [&form](const FieldForm&, int field) {
-      return hooksOf(form).parkText(form, field);
-    };
   hooks.pageSwitch = [&form](FieldForm&, int key) { pageSwitch(form, key); };
   hooks.repaint = [&form](FieldForm&) { repaint(form); };
   hooks.functionKey = [&form](FieldForm&, int key) { functionKey(form, key); };

@@ -42,8 +42,8 @@ struct ProcedureHooks {
   std::function<void(ProcedureForm&)> countyChanged;
   /// Help screen for field.
   std::function<int(const ProcedureForm&, int field)> helpTopic;
-  /// Message code or text shown when the cursor arrives in a park field.
-  std::function<int(const ProcedureForm&, int field)> parkMessage;
+  /// Message text (display code first) shown when the cursor arrives in a park field.
+  std::function<std::string(const ProcedureForm&, int field)> parkMessage;
   /// The page PgDn or PgUp leads to from form.page; -1 beeps and stays. Empty: the next or
   /// previous page, round.
   std::function<int(ProcedureForm&, int key)> turnPage;
@@ -58,8 +58,6 @@ struct ProcedureHooks {
   std::function<int(ProcedureForm&, int key)> takeOver;
   /// Esc: true leaves the procedure; false stays (the hook may show another page).
   std::function<bool(ProcedureForm&)> escape;
-  /// The park message as a text (display code first); when set it is shown instead of parkMessage.
-  std::function<std::string(const ProcedureForm&, int field)> parkText;
   /// Whether F9 or F10 may hand over now; false passes the key to `action`. Empty: always.
   std::function<bool(const ProcedureForm&, int key)> handOverAllowed;
   /// Every key typed while a display page is shown, Esc included; the hook answers it and

@@ -124,7 +124,7 @@ void describe(StorageRun& run) {
   };
   hooks.refresh = [](ProcedureForm& form) { drawStorageMarks(form.editor.table); };
   hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
-  hooks.parkText = [](const ProcedureForm&, int) { return std::string(parkHint); };
+  hooks.parkMessage = [](const ProcedureForm&, int) { return std::string(parkHint); };
   hooks.redirect = redirect;
   hooks.handOverAllowed = [](const ProcedureForm&, int) { return handOverAllowed(); };
   hooks.action = [&run](ProcedureForm&, int key) {

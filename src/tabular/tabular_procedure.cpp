@@ -156,7 +156,7 @@ void describe(TabularRun& run) {
   };
   hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
   hooks.parkMessage = [](const ProcedureForm&, int field) {
-    return field == basicParkField ? 4 : 5;
+    return messageText(field == basicParkField ? 4 : 5);
   };
   hooks.turnPage = [](ProcedureForm& form, int key) { return turnPage(form, key); };
   hooks.action = [&run](ProcedureForm&, int key) {

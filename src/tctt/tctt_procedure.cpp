@@ -153,7 +153,7 @@ void describe(TcTtRun& run) {
     drawSubareaSummary();
   };
   hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
-  hooks.parkText = [&run](const ProcedureForm&, int field) { return parkText(run, field); };
+  hooks.parkMessage = [&run](const ProcedureForm&, int field) { return parkText(run, field); };
   hooks.turnPage = [&run](ProcedureForm&, int key) { return turnPage(run, key); };
   hooks.escape = [&run](ProcedureForm& form) { return escape(run, form); };
 }

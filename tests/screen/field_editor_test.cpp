@@ -53,7 +53,9 @@ void recordingHandler(FieldForm&, int field, std::string& text, int& newField, i
   }
 }
 int topicOf(const FieldForm&, int field) { return field <= 6 ? 34 : 35; }
-int parkCode(const FieldForm&, int field) { return field == fieldPark1 ? 4 : 5; }
+std::string parkCode(const FieldForm&, int field) {
+  return messageText(field == fieldPark1 ? 4 : 5);
+}
 void switchToOtherPage(FieldForm& form, int key) {
   hookLog.pageKeys.push_back(key);
   form.page = form.page == 1 ? 2 : 1;
@@ -62,8 +64,9 @@ void switchToOtherPage(FieldForm& form, int key) {
 }
 void recordFunctionKey(FieldForm&, int key) { hookLog.functionKeys.push_back(key); }
 
-const FieldEditorHooks hooks = {recordingHandler, topicOf, parkCode, switchToOtherPage, nullptr,
-                                nullptr,          nullptr, nullptr,  nullptr,           nullptr};
+const FieldEditorHooks hooks = {recordingHandler,  topicOf, parkCode,
+                                switchToOtherPage, nullptr, nullptr,
+                                nullptr,           nullptr, nullptr};
 
 FieldTable formTable() {
   FieldTable table;

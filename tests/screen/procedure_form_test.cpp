@@ -43,7 +43,7 @@ struct Toy {
       if (std::stof(text) > 100) return fieldRefused(" Too big" + shared.entryIgnored);
       return fieldAccepted();
     };
-    hooks.parkMessage = [](const ProcedureForm&, int) { return 4; };
+    hooks.parkMessage = [](const ProcedureForm&, int) { return messageText(4); };
     hooks.action = [this](ProcedureForm& form, int key) {
       if (key != keyF7) return false;
       actions.push_back(key);
