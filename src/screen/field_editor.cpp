@@ -60,13 +60,6 @@ bool forwardKey(int key) {
   return key == keyEnter || key == keyTab || key == keyRight || key == keyDown;
 }
 
-// The cursor stands on the text or just after it, and never past the field.
-int placeInField(const FieldTable& table, int field, const std::string& text, int position) {
-  const int length = std::max(rowOf(table, field).length, 0);
-  const int afterText = std::min(static_cast<int>(text.size()), length) + 1;
-  return std::clamp(position, 1, afterText);
-}
-
 bool isDigit(int key) { return key >= '0' && key <= '9'; }
 
 // The one-decimal-point rule of numeric fields.
@@ -157,6 +150,13 @@ void typedCharacter(FieldForm& form, const FieldEditorHooks& hooks, int key) {
 }
 
 }  // namespace
+
+// The cursor stands on the text or just after it, and never past the field.
+int placeInField(const FieldTable& table, int field, const std::string& text, int position) {
+  const int length = std::max(rowOf(table, field).length, 0);
+  const int afterText = std::min(static_cast<int>(text.size()), length) + 1;
+  return std::clamp(position, 1, afterText);
+}
 
 std::vector<std::string> initialFieldValues(const FieldTable& table) {
   std::vector<std::string> values(table.fields.size());

@@ -82,6 +82,8 @@ void moveFieldCursor(FieldForm& form, const FieldEditorHooks& hooks, int newFiel
 void enterField(FieldForm& form, const FieldEditorHooks& hooks);
 /// Handles one key of the key loop; throws std::logic_error when the cursor has left its place.
 void editFieldKey(FieldForm& form, const FieldEditorHooks& hooks, int key);
+/// The position clamped to the field's text or the place just after it.
+int placeInField(const FieldTable& table, int field, const std::string& text, int position);
 /// Whether the form's cursor stands on its field and at most one place past its text.
 bool cursorInPlace(const FieldForm& form);
 /// Enters the current field and runs the key loop until a hook sets done.

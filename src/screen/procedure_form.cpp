@@ -241,9 +241,11 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
     position = shown.rememberCursor ? form.lastPosition[index] : 1;
   }
   editor.field = field;
-  editor.position = position;
   editor.insertMode = false;
   editor.buffer = editor.values[field];
+  // A column remembered while a longer text was being typed lies past the
+  // accepted text the field shows again.
+  editor.position = placeInField(editor.table, field, editor.buffer, position);
   editor.helpPage = helpTopic(form, field);
 }
 

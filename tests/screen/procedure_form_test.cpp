@@ -129,6 +129,26 @@ TEST(ProcedureForm, DialogKeysOpenTheInstalledDialogOrSayItIsMissing) {
   EXPECT_EQ(opened, (std::vector<std::string>{"PRINT", "LOAD", "SAVE"}));
 }
 
+// A dialog drops the text being typed; the cursor comes back within the
+// accepted text, so that the next key edits the field instead of failing.
+TEST(ProcedureForm, DialogDropsTheTypedTextAndPlacesTheCursorInTheField) {
+  struct Case {
+    const char* keys;
+    const char* value;  // the number field's accepted text afterwards
+  };
+  setFileDialogAction([](const std::string&) {});
+  for (const Case& c : {Case{"{Tab}12{F4}{Tab}", ""}, Case{"{Tab}12{F2}7{Tab}", "7"},
+                        Case{"{Tab}12{F3}{Backspace}{ShiftTab}", ""}}) {
+    SCOPED_TRACE(c.keys);
+    ScreenSession session(c.keys);
+    Toy toy;
+    EXPECT_NO_THROW(toy.run());
+    EXPECT_TRUE(cursorInPlace(toy.form.editor));
+    EXPECT_EQ(toy.form.editor.values[numberField], c.value);
+  }
+  setFileDialogAction(nullptr);
+}
+
 TEST(ProcedureForm, EscLeavesWithNothingToShow) {
   ScreenSession session("{Esc}");
   Toy toy;
