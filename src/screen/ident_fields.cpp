@@ -61,19 +61,26 @@ std::string stormText(float value) { return numberText(value).substr(0, 4); }
 
 void takeCountyRecord() {
   shared.rain2yrDefault.clear();
+  bool stormsChanged = false;
   for (int k = 1; k <= 7; ++k) {
+    const std::string frequency = shared.stormFrequency[k];
+    const std::string rain = shared.stormRain[k];
     if (k > shared.countyFreqCount) {
       // A file with fewer periods leaves no storms of an earlier county behind.
       shared.stormFrequency[k].clear();
       shared.stormRain[k].clear();
       shared.countyRain[2 * k - 1] = 0;
       shared.countyRain[2 * k] = 0;
-      continue;
+    } else {
+      shared.stormFrequency[k] = stormText(shared.countyRain[2 * k - 1]);
+      shared.stormRain[k] = stormText(shared.countyRain[2 * k]);
+      if (shared.countyRain[2 * k - 1] == 2.0f) shared.rain2yrDefault = shared.stormRain[k];
     }
-    shared.stormFrequency[k] = stormText(shared.countyRain[2 * k - 1]);
-    shared.stormRain[k] = stormText(shared.countyRain[2 * k]);
-    if (shared.countyRain[2 * k - 1] == 2.0f) shared.rain2yrDefault = shared.stormRain[k];
+    stormsChanged |= shared.stormFrequency[k] != frequency || shared.stormRain[k] != rain;
   }
+  // The graphical results no longer belong to the storms: a new compute is due
+  // before they can be printed, whichever screen the county was typed on.
+  if (stormsChanged && shared.graphicState == 2) shared.graphicState = 1;
 }
 
 void readError(const std::string& extension, int error, InputFile& file) {

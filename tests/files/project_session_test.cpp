@@ -40,4 +40,22 @@ TEST(ProjectSession, AGraphicalProjectSavedInOneRunIsLoadedInTheNext) {
   EXPECT_EQ(directory.read("PROJ.40"), saved);
 }
 
+// An area typed and not yet entered is not saved; after the dialog the user goes
+// on typing in the same field.
+TEST(ProjectSession, TypingGoesOnAfterASaveFromAFieldBeingEdited) {
+  TempDrive directory;
+  directory.write("qw40.cfg",
+                  "Color Scheme                 7 1 15 14 4 7\r\n"
+                  "Device                       C\r\n"
+                  "Sound Generator              440\r\n");
+  const std::string keys = directory.write(
+      "save.keys", " 4{Enter}{PgDn}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}640{F4}CPROJ{Enter}320{Tab}");
+  const BinaryRun run = runBinary({"--headless", "--keys", keys}, directory);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.find("Internal error"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Drainage Area 320\xC2\xB7   Acres"), std::string::npos) << run.out;
+  EXPECT_NE(directory.read("PROJ.40").find("\r\n0,0,0,0,0,0,0,0,\"\",0,0,0\r\n"),
+            std::string::npos);
+}
+
 }  // namespace

@@ -138,6 +138,38 @@ TEST(IdentFields, StateBeforeCountyThenCountyFindsTheRecord) {
   EXPECT_EQ(shared.rain2yrDefault, "3.2");
 }
 
+// Computed graphical peaks belong to the storms they were computed for: storms
+// replaced by a county record (from any procedure's screen) need a new compute
+// before the report can print them.
+TEST(IdentFields, CountyStormsOverComputedStormsAskForANewCompute) {
+  struct Case {
+    int16_t before;
+    const char* frequency;  // storm 1 as it stood
+    const char* rain;
+    int16_t after;
+  };
+  for (const Case& c :
+       {Case{2, "10", "5", 1}, Case{2, "2", "3.2", 2}, Case{1, "10", "5", 1}, Case{0, "", "", 0}}) {
+    SCOPED_TRACE(testing::Message() << c.before << " " << c.frequency);
+    IdentSession session;
+    session.e.write("COUNTY.VA", virginia);
+    shared.identData[5] = "VA";
+    // A record with storm 1 of the county already in place leaves storms 2-6 to differ.
+    const std::string rains[] = {"3.2", "4.1", "4.8", "5.9", "6.8", "7.7"};
+    const std::string frequencies[] = {"2", "5", "10", "25", "50", "100"};
+    for (int k = 2; k <= 6; ++k) {
+      shared.stormFrequency[k] = frequencies[k - 1];
+      shared.stormRain[k] = rains[k - 1];
+    }
+    shared.stormFrequency[1] = c.frequency;
+    shared.stormRain[1] = c.rain;
+    shared.graphicState = c.before;
+    session.enter(4, "FAIRFAX");
+    ASSERT_EQ(shared.countyFreqCount, 6);
+    EXPECT_EQ(shared.graphicState, c.after);
+  }
+}
+
 TEST(IdentFields, StormTextsKeepFourCharacters) {
   IdentSession session;
   session.e.write("COUNTY.VA", virginia);

@@ -149,15 +149,24 @@ TEST(ProcedureForm, DisplayPageTakesEveryKeyUntilItShowsAnInputPage) {
   EXPECT_EQ(session.beeps(), 0);
 }
 
-// A dialog drops the text being edited; the cursor comes back on what the field keeps.
-TEST(ProcedureForm, DialogReturnsTheCursorOntoTheKeptText) {
+// A dialog drops the text being typed; the cursor comes back within the
+// accepted text, so that the next key edits the field instead of failing.
+TEST(ProcedureForm, DialogDropsTheTypedTextAndPlacesTheCursorInTheField) {
+  struct Case {
+    const char* keys;
+    const char* value;  // the number field's accepted text afterwards
+  };
   setFileDialogAction([](const std::string&) {});
-  ScreenSession session("{Tab}123{F3}4");
-  Toy toy;
-  EXPECT_NO_THROW(toy.run());
+  for (const Case& c : {Case{"{Tab}12{F4}{Tab}", ""}, Case{"{Tab}12{F2}7{Tab}", "7"},
+                        Case{"{Tab}12{F3}{Backspace}{ShiftTab}", ""}}) {
+    SCOPED_TRACE(c.keys);
+    ScreenSession session(c.keys);
+    Toy toy;
+    EXPECT_NO_THROW(toy.run());
+    EXPECT_TRUE(cursorInPlace(toy.form.editor));
+    EXPECT_EQ(toy.form.editor.values[numberField], c.value);
+  }
   setFileDialogAction(nullptr);
-  EXPECT_EQ(toy.form.editor.buffer, "4");
-  EXPECT_EQ(toy.form.editor.position, 2);
 }
 
 TEST(ProcedureForm, EscLeavesWithNothingToShow) {
