@@ -11,12 +11,12 @@
 #include "support/drive_list.h"
 #include "support/shell_session.h"
 #include "support/temp_drive.h"
+#include "support/worked_examples.h"
 #include "tabular/composite.h"
 #include "tabular/hydrograph_table.h"
 #include "tabular/table_file_fixture.h"
 #include "tctt/segment_time.h"
 #include "tctt/tc_totals.h"
-#include "support/tabular_example.h"
 
 // Each report printed from a worked example and compared byte for byte with
 // its golden print file.
@@ -33,14 +33,7 @@ void expectGolden(const std::string& name, const PrintRun& print) {
 void graphicExample() {
   UnitPeakTable table;
   ASSERT_EQ(parseStandardTypes(builtInUnitPeakText, table), 0);
-  shared.graphicArea = 640;
-  shared.graphicAreaUnits = 1;
-  shared.graphicCN = 75;
-  shared.graphicTc = 1.5f;
-  shared.rainTypeName = "II";
-  shared.rainTypeIndex = 3;
-  shared.stormFrequency[1] = "100";
-  shared.stormRain[1] = "5.0";
+  enterGraphicWorkedExample();
   computeGraphicStorms(table);
   shared.graphicState = 2;
 }
@@ -120,19 +113,7 @@ TEST(ReportGolden, StorageWorkedExample) {
   useDriveList("Q");
   StorageCoefficients table;
   loadStorageCoefficients(table);
-  shared.storageArea = 640;
-  shared.storageAreaUnits = 1;
-  shared.storageFrequency = "100";
-  shared.storageTypeName = "II";
-  shared.storageTypeIndex = 3;
-  shared.storageRain24 = 5.0f;
-  shared.storageCN = 75;
-  shared.computedMarks[41] = '*';
-  shared.storageRunoffMode = 1;
-  shared.storageRunoff = computeRunoff(5.0f, 75).runoff;
-  shared.storagePeakInflow = 100;
-  shared.storagePeakOutflow = 40;
-  shared.storageRoutingMode = 1;
+  enterStorageWorkedExample();
   ASSERT_EQ(computeStorage(table), "");
   shared.storageState = 2;
   expectGolden("storage.prn", printToPrinter("Y"));

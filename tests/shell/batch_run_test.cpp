@@ -22,6 +22,7 @@
 #include "support/headless_session.h"
 #include "support/strict_csv.h"
 #include "support/temp_drive.h"
+#include "support/worked_examples.h"
 
 namespace {
 
@@ -93,30 +94,12 @@ TEST(BatchReport, WritesWhatThePrintDialogWritesToAPrintFile) {
 // computes them and prints what the dialog printed.
 void graphicWorkedExample() {
   shared.graphicState = 1;
-  shared.graphicArea = 640;
-  shared.graphicAreaUnits = 1;
-  shared.graphicCN = 75;
-  shared.graphicTc = 1.5f;
-  shared.rainTypeName = "II";
-  shared.stormFrequency[1] = "100";
-  shared.stormRain[1] = "5.0";
+  enterGraphicWorkedExample();
 }
 
 void storageWorkedExample() {
   shared.storageState = 1;
-  shared.storageArea = 640;
-  shared.storageAreaUnits = 1;
-  shared.storageFrequency = "100";
-  shared.storageTypeName = "II";
-  shared.storageTypeIndex = 3;
-  shared.storageRain24 = 5.0f;
-  shared.storageCN = 75;
-  shared.computedMarks[41] = '*';
-  shared.storageRunoffMode = 1;
-  shared.storageRunoff = computeRunoff(5.0f, 75).runoff;
-  shared.storagePeakInflow = 100;
-  shared.storagePeakOutflow = 40;
-  shared.storageRoutingMode = 1;
+  enterStorageWorkedExample();
 }
 
 TEST(BatchReport, WorkedExamplesGiveTheGoldenPrints) {

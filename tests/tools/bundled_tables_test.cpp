@@ -12,7 +12,7 @@
 #include "tablegen/tablegen.h"
 #include "tabular/composite.h"
 #include "tabular/hydrograph_table.h"
-#include "support/tabular_example.h"
+#include "support/worked_examples.h"
 
 // The hydrograph tables bundled in data/, read through the program's own reader.
 
