@@ -34,6 +34,26 @@ const std::string& scratchPath() {
   return directory.path();
 }
 
+// A copy of the bundled data made once per process, where sessions may save what they like.
+class DataCopy {
+ public:
+  DataCopy() {
+    if (directory_.path().empty()) return;
+    for (const auto& entry : std::filesystem::directory_iterator(defaultDataDirectory()))
+      if (entry.is_regular_file())
+        std::filesystem::copy_file(entry.path(), directory_.path() / entry.path().filename());
+    ready_ = true;
+  }
+  const std::string& path() const {
+    if (!ready_) throw std::runtime_error("cannot copy the bundled data");
+    return directory_.path();
+  }
+
+ private:
+  ScratchDirectory directory_;
+  bool ready_ = false;
+};
+
 constexpr FuzzTarget targets[] = {
     {"dos_items", fuzzDosItems},
     {"dos_records", fuzzDosRecords},
@@ -75,6 +95,11 @@ std::string_view FuzzInput::line() {
   const std::string_view taken = text_.substr(0, end);
   text_.remove_prefix(end == std::string_view::npos ? text_.size() : end + 1);
   return taken;
+}
+
+const std::string& bundledDataCopy() {
+  static DataCopy copy;
+  return copy.path();
 }
 
 void freshFuzzDrive() {

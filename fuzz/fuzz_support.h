@@ -31,6 +31,10 @@ class FuzzInput {
   std::string_view text_;
 };
 
+/// A scratch copy of the bundled data directory, made once per process, for sessions
+/// that may write files where they read the data (the bundled tree stays as it is).
+const std::string& bundledDataCopy();
+
 /// Drive letter of the scratch drive.
 constexpr char fuzzDriveLetter = 'F';
 

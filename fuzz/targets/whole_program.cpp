@@ -73,7 +73,9 @@ struct SessionScope {
   std::string printed;
   SessionScope() {
     resetDrives(dataDirectory);
-    mapDrive('C', dataDirectory);
+    // C: and D: are a copy of the bundled data: a session may save anything there.
+    mapDrive('C', bundledDataCopy());
+    mapDrive('D', bundledDataCopy());
     setCommandTail("D:QW40.CFG");
     setPrinterCapture(&printed);
   }

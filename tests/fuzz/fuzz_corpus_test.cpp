@@ -2,9 +2,11 @@
 // fuzzer run found faulty, so a fault once fixed stays fixed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "fuzz_support.h"
@@ -18,7 +20,17 @@ std::vector<uint8_t> fileBytes(const std::filesystem::path& path) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
+std::vector<std::string> fileNames(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 TEST(FuzzCorpus, EveryTargetKeepsItsPromisesOnItsCorpus) {
+  // Sessions save files where they read the data; the bundled data stay as they are.
+  const std::vector<std::string> bundled = fileNames(QW40_SOURCE_DATA_DIR);
   for (const FuzzTarget& target : fuzzTargets()) {
     const std::filesystem::path directory =
         std::filesystem::path(QW40_FUZZ_CORPUS_DIR) / target.name;
@@ -37,6 +49,7 @@ TEST(FuzzCorpus, EveryTargetKeepsItsPromisesOnItsCorpus) {
     }
   }
   resetDrives(defaultDataDirectory());
+  EXPECT_EQ(fileNames(QW40_SOURCE_DATA_DIR), bundled);
 }
 
 }  // namespace
