@@ -139,8 +139,10 @@ void runCurveNumber() {
   int page = cnIntroPage;
   if (run.caller == "Graphic" || run.caller == "Storage") {
     const bool storage = run.caller == "Storage";
-    const std::string overflow =
-        adjustUnitsTo(storage ? shared.storageAreaUnits : shared.graphicAreaUnits);
+    // A basin without an area yet has its land use in acres. The units are
+    // converted, never just relabelled: subareas 1-10 keep their areas.
+    const int storageUnits = shared.storageAreaUnits == 0 ? 1 : shared.storageAreaUnits;
+    const std::string overflow = adjustUnitsTo(storage ? storageUnits : shared.graphicAreaUnits);
     if (!overflow.empty()) pending = overflow;
     if (storage) shared.currentSubarea = 11;
     page = formPageOf(1);

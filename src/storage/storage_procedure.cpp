@@ -142,8 +142,6 @@ void describe(StorageRun& run) {
 void runStorage() {
   announceProcedure("STORAGE");
   flushKeyboard();
-  shared.areaUnitsText = "Acres";
-  shared.areaUnits = 1;
   StorageRun run;
   loadStorageCoefficients(run.table);
   std::string pending = shared.message;  // the VOLUME.RF error, if any

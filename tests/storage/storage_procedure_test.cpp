@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "shell/shared_data.h"
 #include "support/drive_list.h"
 #include "support/shell_session.h"
+#include "tabular/tabular_takeover.h"
 
 namespace {
 
@@ -359,7 +361,7 @@ TEST(StorageProcedure, FunctionKeysOfTheInputScreen) {
 TEST(StorageProcedure, F9HandsTheCurveNumberWatershedBack) {
   StorageSession session;
   useDriveList("ED");    // the bundled cover file on D:
-  shared.areaUnits = 2;  // reset to acres on entry
+  shared.areaUnits = 2;  // a basin without an area gets its land use in acres
   // On land-use page 1 of subarea 11: 10 acres of CN 49 and 10 of CN 74, CN 62.
   const std::string twoEntries = "{Tab}{Tab}{Tab}{Tab}10{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}10{Tab}";
   const HeadlessRun run =
@@ -386,6 +388,24 @@ TEST(StorageProcedure, F9HandsTheCurveNumberWatershedBack) {
   EXPECT_EQ(screenTextAt(typed.lastScreen, 11, 20, 1), " ");
   EXPECT_EQ(screenTextAt(typed.lastScreen, 17, 61, 1), " ");
   EXPECT_EQ(shared.storageCN, 70);
+}
+
+TEST(StorageProcedure, AVisitKeepsTheUnitOfTheSubareaLandUse) {
+  // Subarea 1's land use is in square miles and its area was taken over by the
+  // tabular procedure; storage has no land use of its own yet.
+  StorageSession session;
+  shared.areaUnits = 2;
+  shared.areaUnitsText = "Sq miles";
+  shared.subareaArea[1] = 0.386f;
+  setComputedMark(1, '*');
+  shared.tabArea[1] = 0.386f;
+  shared.tabularState = 2;
+  runHeadless("{Esc}", storage);
+  EXPECT_EQ(shared.areaUnits, 2);
+  EXPECT_EQ(shared.areaUnitsText, "Sq miles");
+  // Back in the tabular procedure the area is taken over again, still in square miles.
+  takeOverSubareaValues();
+  EXPECT_FLOAT_EQ(shared.tabArea[1], 0.386f);
 }
 
 TEST(StorageProcedure, LeavingTheProcedure) {
