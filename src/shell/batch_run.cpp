@@ -17,8 +17,12 @@
 #include "files/results_csv.h"
 #include "files/results_svg.h"
 #include "platform/backend.h"
+#include "platform/blank_trim.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/replacing_file.h"
+#include "platform/screen_text.h"
 #include "shell/config_file.h"
 #include "shell/shared_data.h"
 
@@ -244,10 +248,16 @@ int runBatch(const CommandLine& line) {
   bool allDone = true;
   std::set<std::string> written;
   for (const std::string& project : line.projects) {
+    // A computation that waits for a key (a data file missing) has said why on the message
+    // line, as the screen would show it; nothing else writes there in a batch run.
+    consoleClear();
     try {
       allDone = runProject(line, fresh, project, written) && allDone;
     } catch (const ScriptEnded&) {
-      complain(project, "the computation asked for a key");
+      const std::string said =
+          trimmedBlanks(cp437ToUtf8(screenRowText(consoleBuffer(), 24).substr(1, 70)));
+      complain(project, said.empty() ? "the computation asked for a key"
+                                     : "stopped where the screen says: " + said);
       allDone = false;
     }
   }

@@ -484,6 +484,7 @@ TEST(BatchCommands, AProjectThatIsNotARegularFileOrTooLargeIsRefusedUnread) {
 TEST(BatchCommands, DataFilesComeFromTheConfiguredDevices) {
   TempDrive drive;
   writeBatchProject(drive, "T.40", BatchProject::tabular);
+  writeBatchProject(drive, "CN.40", BatchProject::curveNumberOnly);
   drive.write("only_c.cfg", "Device letters searched      C\r\n");
   drive.write("bad.cfg", "Device letters searched      1\r\n");
   drive.write("data_on_g.cfg", "Device letters searched      G\r\n");
@@ -507,6 +508,11 @@ TEST(BatchCommands, DataFilesComeFromTheConfiguredDevices) {
       {{"export", "--config", "bad.cfg", "--csv", "t.csv", "T.40"},
        1,
        "qw40: bad.cfg: configuration file invalid\n"},
+      // The land uses are named from the cover file, which only D: holds.
+      {{"report", "--config", "only_c.cfg", "CN.40"},
+       1,
+       "qw40: CN.40: stopped where the screen says: Cover file missing.  Please load, then "
+       "press any key to continue\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[2]);
