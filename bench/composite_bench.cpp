@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/dos_files.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "tabular/composite.h"
 
 namespace {

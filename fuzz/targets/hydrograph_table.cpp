@@ -9,7 +9,7 @@
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
 #include "platform/errors.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 void fuzzHydrographTable(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);

@@ -4,7 +4,7 @@
 
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "storage/storage_curve.h"
 
 void fuzzVolumeRf(const uint8_t* data, size_t size) {

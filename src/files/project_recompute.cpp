@@ -3,7 +3,7 @@
 #include "graphic/graphic_compute.h"
 #include "graphic/unit_peak.h"
 #include "platform/blank_trim.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "storage/storage_compute.h"
 #include "storage/storage_curve.h"
 #include "tabular/composite.h"

@@ -1,8 +1,8 @@
 #include "graphic/graphic_compute.h"
 
 #include "platform/number_text.h"
+#include "record/shared_data.h"
 #include "screen/messages.h"
-#include "shell/shared_data.h"
 
 std::string graphicComputeRefusal(const UnitPeakTable& table) {
   int complete = 0;

@@ -9,9 +9,9 @@
 #include "graphic/graphic_takeover.h"
 #include "graphic/unit_peak.h"
 #include "platform/keys.h"
+#include "record/shared_data.h"
 #include "screen/messages.h"
 #include "screen/procedure_form.h"
-#include "shell/shared_data.h"
 #include "tctt/tctt_procedure.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "graphic/runoff.h"
 #include "graphic/unit_peak.h"
 #include "platform/number_text.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 void computeGraphicStorms(const UnitPeakTable& table) {
   // The pond factor does not depend on the storm; taken once so that it is

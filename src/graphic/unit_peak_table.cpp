@@ -6,7 +6,7 @@
 #include "platform/device_search.h"
 #include "platform/dos_files.h"
 #include "platform/errors.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/blank_trim.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dos_files.h"
 #include "platform/device_search.h"
+#include "platform/dos_files.h"
 #include "platform/errors.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "graphic/runoff.h"
 #include "platform/blank_trim.h"
 #include "platform/number_text.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

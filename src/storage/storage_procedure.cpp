@@ -5,10 +5,10 @@
 
 #include "curvenumber/curve_number_procedure.h"
 #include "platform/keys.h"
+#include "record/shared_data.h"
 #include "screen/field_editor.h"
 #include "screen/messages.h"
 #include "screen/procedure_form.h"
-#include "shell/shared_data.h"
 #include "storage/storage_compute.h"
 #include "storage/storage_fields.h"
 #include "storage/storage_refusals.h"

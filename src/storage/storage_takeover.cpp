@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "storage/storage_compute.h"
 #include "storage/storage_fields.h"
 

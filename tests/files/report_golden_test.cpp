@@ -6,7 +6,7 @@
 #include "graphic/runoff.h"
 #include "graphic/unit_peak.h"
 #include "platform/dos_files.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "storage/storage_compute.h"
 #include "support/drive_list.h"
 #include "support/shell_session.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graphic/unit_peak.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

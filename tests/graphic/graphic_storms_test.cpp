@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "graphic/unit_peak.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

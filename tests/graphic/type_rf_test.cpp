@@ -5,7 +5,7 @@
 #include <string>
 
 #include "graphic/unit_peak.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "support/drive_list.h"
 #include "support/temp_drive.h"
 

@@ -6,7 +6,7 @@
 
 #include "graphic/runoff.h"
 #include "platform/number_text.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "support/drive_list.h"
 #include "support/temp_drive.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "support/drive_list.h"
 #include "support/temp_drive.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "storage/storage_curve.h"
 #include "support/drive_list.h"
 #include "support/temp_drive.h"

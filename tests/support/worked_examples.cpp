@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "graphic/runoff.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 void enterGraphicWorkedExample() {
   shared.graphicArea = 640;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "graphic/runoff.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "support/drive_list.h"
 #include "tabular/table_file_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/errors.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "support/drive_list.h"
 #include "tabular/table_file_fixture.h"
 

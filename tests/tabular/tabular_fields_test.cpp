@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "support/drive_list.h"
 #include "support/temp_drive.h"
 #include "tabular/table_file_fixture.h"

@@ -8,11 +8,11 @@
 
 #include "graphic/unit_peak.h"
 #include "platform/dos_files.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
+#include "support/worked_examples.h"
 #include "tablegen/tablegen.h"
 #include "tabular/composite.h"
 #include "tabular/hydrograph_table.h"
-#include "support/worked_examples.h"
 
 // The hydrograph tables bundled in data/, read through the program's own reader.
 

@@ -1,4 +1,4 @@
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 #include <gtest/gtest.h>
 
