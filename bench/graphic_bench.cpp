@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "graphic/unit_peak.h"
+#include "hydrology/unit_peak.h"
 #include "record/shared_data.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // for as type "ii"; odd, DISTRIB.RF read as the user's type and then opened as
 // its table. The next byte is an ordinate record to read. Once a header is
 // accepted, every ordinate record its counts promise must be readable.
-#include "tabular/hydrograph_table.h"
+#include "hydrology/hydrograph_table.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "graphic/graphic_screens.h"
 
-#include "graphic/graphic_compute.h"
 #include "graphic/graphic_fields.h"
+#include "hydrology/graphic_compute.h"
 #include "platform/blank_trim.h"
 #include "platform/console.h"
 #include "platform/number_text.h"

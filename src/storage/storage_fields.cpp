@@ -1,6 +1,6 @@
 #include "storage/storage_fields.h"
 
-#include "graphic/runoff.h"
+#include "hydrology/runoff.h"
 #include "platform/blank_trim.h"
 #include "platform/number_text.h"
 #include "record/shared_data.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graphic/unit_peak.h"
+#include "hydrology/unit_peak.h"
 #include "record/shared_data.h"
 
 namespace {

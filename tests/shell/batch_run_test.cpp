@@ -12,7 +12,7 @@
 #include "files/project_file.h"
 #include "files/project_recompute.h"
 #include "files/report_fixture.h"
-#include "graphic/runoff.h"
+#include "hydrology/runoff.h"
 #include "platform/dos_files.h"
 #include "platform/number_text.h"
 #include "record/shared_data.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "graphic/runoff.h"
+#include "hydrology/runoff.h"
 #include "record/shared_data.h"
 
 void enterGraphicWorkedExample() {

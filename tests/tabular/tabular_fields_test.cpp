@@ -7,8 +7,8 @@
 
 #include "record/shared_data.h"
 #include "support/drive_list.h"
+#include "support/table_file_fixture.h"
 #include "support/temp_drive.h"
-#include "tabular/table_file_fixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tabular/flow_paths.h"
-#include "tabular/table_selection.h"
+#include "hydrology/flow_paths.h"
+#include "hydrology/table_selection.h"
 
 // Composite flood hydrograph at the watershed outlet: every subarea's hydrograph read
 // from the open table, scaled by area and runoff, and summed.

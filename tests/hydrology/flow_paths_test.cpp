@@ -1,4 +1,4 @@
-#include "tabular/flow_paths.h"
+#include "hydrology/flow_paths.h"
 
 #include <gtest/gtest.h>
 

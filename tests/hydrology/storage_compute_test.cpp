@@ -1,10 +1,10 @@
-#include "storage/storage_compute.h"
+#include "hydrology/storage_compute.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "graphic/runoff.h"
+#include "hydrology/runoff.h"
 #include "platform/number_text.h"
 #include "record/shared_data.h"
 #include "support/drive_list.h"

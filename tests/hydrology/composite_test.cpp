@@ -1,4 +1,4 @@
-#include "tabular/composite.h"
+#include "hydrology/composite.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "graphic/runoff.h"
+#include "hydrology/runoff.h"
 #include "record/shared_data.h"
 #include "support/drive_list.h"
-#include "tabular/table_file_fixture.h"
+#include "support/table_file_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tabular/hydrograph_table.h"
+#include "hydrology/hydrograph_table.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "platform/errors.h"
 #include "record/shared_data.h"
 #include "support/drive_list.h"
-#include "tabular/table_file_fixture.h"
+#include "support/table_file_fixture.h"
 
 namespace {
 

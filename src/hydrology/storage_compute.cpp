@@ -1,4 +1,4 @@
-#include "storage/storage_compute.h"
+#include "hydrology/storage_compute.h"
 
 #include <cmath>
 

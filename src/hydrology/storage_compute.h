@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "storage/storage_curve.h"
+#include "hydrology/storage_curve.h"
 
 // The storage procedure's compute on the shared record, and the runoff and peak
 // inflow it takes over from the tabular results.

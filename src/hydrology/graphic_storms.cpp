@@ -1,5 +1,5 @@
-#include "graphic/runoff.h"
-#include "graphic/unit_peak.h"
+#include "hydrology/runoff.h"
+#include "hydrology/unit_peak.h"
 #include "platform/number_text.h"
 #include "record/shared_data.h"
 

@@ -1,4 +1,4 @@
-#include "storage/storage_curve.h"
+#include "hydrology/storage_curve.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "tabular/composite.h"
+#include "hydrology/composite.h"
 
 #include <cmath>
 
-#include "graphic/runoff.h"
+#include "hydrology/runoff.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "record/shared_data.h"

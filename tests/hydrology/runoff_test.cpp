@@ -1,4 +1,4 @@
-#include "graphic/runoff.h"
+#include "hydrology/runoff.h"
 
 #include <gtest/gtest.h>
 

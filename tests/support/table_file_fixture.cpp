@@ -1,4 +1,4 @@
-#include "tabular/table_file_fixture.h"
+#include "support/table_file_fixture.h"
 
 #include <cstdio>
 

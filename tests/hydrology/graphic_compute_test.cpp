@@ -1,4 +1,4 @@
-#include "graphic/graphic_compute.h"
+#include "hydrology/graphic_compute.h"
 
 #include <gtest/gtest.h>
 

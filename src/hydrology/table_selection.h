@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "tabular/hydrograph_table.h"
+#include "hydrology/hydrograph_table.h"
 
 // Choice of the grid point of a hydrograph table for one subarea.
 

@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "graphic/unit_peak.h"
+#include "hydrology/unit_peak.h"
 
 // Unit peak discharge coefficients of the four standard 24-hour rainfall
 // distributions. Per type: the row count, then rows of Ia/P, C0, C1, C2 with

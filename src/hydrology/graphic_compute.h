@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "graphic/unit_peak.h"
+#include "hydrology/unit_peak.h"
 
 // The checks before the graphical compute and before printing, and the result
 // columns shown beside the storms.
@@ -13,7 +13,6 @@
 /// no Tc, no CN, no drainage area. The text goes to message 20 (" - compute
 /// aborted ").
 std::string graphicComputeRefusal(const UnitPeakTable& table);
-
 
 /// Result text of storm 1..7 for row 8 + 2 storm from column 58: "|   ", the
 /// peak discharge (cfs) in "#####", five blanks and the runoff (in) in

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "graphic/unit_peak.h"
+#include "hydrology/unit_peak.h"
 #include "record/shared_data.h"
 #include "support/drive_list.h"
 #include "support/temp_drive.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "graphic/unit_peak.h"
+#include "hydrology/unit_peak.h"
 #include "platform/device_search.h"
 #include "platform/dos_files.h"
 #include "platform/errors.h"

@@ -1,4 +1,4 @@
-#include "graphic/runoff.h"
+#include "hydrology/runoff.h"
 
 RunoffResult computeRunoff(float rain, int16_t curveNumber) {
   RunoffResult result;

@@ -1,4 +1,4 @@
-#include "tabular/hydrograph_table.h"
+#include "hydrology/hydrograph_table.h"
 
 #include <cstdio>
 #include <string_view>

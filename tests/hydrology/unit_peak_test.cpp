@@ -1,4 +1,4 @@
-#include "graphic/unit_peak.h"
+#include "hydrology/unit_peak.h"
 
 #include <gtest/gtest.h>
 

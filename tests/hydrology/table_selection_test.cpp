@@ -1,4 +1,4 @@
-#include "tabular/table_selection.h"
+#include "hydrology/table_selection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
-#include "graphic/graphic_compute.h"
+#include "hydrology/graphic_compute.h"
 
 #include "platform/number_text.h"
 #include "record/shared_data.h"
-#include "screen/messages.h"
 
 std::string graphicComputeRefusal(const UnitPeakTable& table) {
   int complete = 0;
