@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "record/shared_data.h"
 #include "screen/ident_fields.h"
-#include "shell/shared_data.h"
 #include "support/binary_run.h"
 #include "support/drive_list.h"
 #include "support/estimates_files.h"
