@@ -51,6 +51,9 @@ const char* const helpText =
     "                  (default qw40.cfg when present, else the devices C: and D:)\n"
     "  an existing FIFO or device is written in place; a project file must be a regular\n"
     "  file of at most 256 KB\n"
+    "usage: qw40 rainfall --state ST --county NAME [--dir DIR] FILE.csv\n"
+    "  writes the 24-hour rainfall of a precipitation-frequency estimates file into\n"
+    "  the county rainfall file DIR/COUNTY.ST (qw40 rainfall --help tells more)\n"
     "exit status: 0 done, 1 a project that cannot be read or computed or an output not\n"
     "written, 2 a bad command line (--csv and --svg naming one file included)\n";
 

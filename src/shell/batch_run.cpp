@@ -23,8 +23,8 @@
 #include "platform/errors.h"
 #include "platform/replacing_file.h"
 #include "platform/screen_text.h"
+#include "record/shared_data.h"
 #include "shell/config_file.h"
-#include "shell/shared_data.h"
 
 namespace {
 
