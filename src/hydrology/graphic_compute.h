@@ -14,6 +14,9 @@
 /// aborted ").
 std::string graphicComputeRefusal(const UnitPeakTable& table);
 
+/// The refusal when computeGraphicStorms finds a result that is not finite (for message 20).
+constexpr const char* graphicOverflowRefusal = " Drainage area or rainfall too large";
+
 /// Result text of storm 1..7 for row 8 + 2 storm from column 58: "|   ", the
 /// peak discharge (cfs) in "#####", five blanks and the runoff (in) in
 /// "####.#".

@@ -53,6 +53,12 @@ std::string computeStorage(const StorageCoefficients& table) {
     return " Enter Peak Outflow or a Storage Volume before computation ";
   }
   if (!inRange(x)) return " Computed Qo/Qi ratio outside range of .1 to .8";
+  // An area or runoff beyond any the screens accept can overflow the volume.
+  if (!std::isfinite(shared.storageResultAcreFeet) || !std::isfinite(shared.storageResultInches) ||
+      !std::isfinite(shared.storageResultOutflow)) {
+    shared.storageResultInches = shared.storageResultAcreFeet = shared.storageResultOutflow = 0;
+    return " Drainage area or runoff too large";
+  }
   return "";
 }
 

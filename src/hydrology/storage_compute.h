@@ -16,8 +16,9 @@
 /// undefined ratio " Runoff Volume is 0 - no peak outflow can be found",
 /// " Qo/Qi cannot be found on the <type> storage curve", " Peak Inflow missing",
 /// " Rainfall type is not one available" (mode 0 gives " Enter Peak Outflow or a Storage
-/// Volume before computation ", shown as it is). Results stored before a refusal stay;
-/// `storageState` is left to the caller.
+/// Volume before computation ", shown as it is). Results stored before a refusal stay, but a
+/// result that would not be finite gives " Drainage area or runoff too large" with the three
+/// results 0; `storageState` is left to the caller.
 std::string computeStorage(const StorageCoefficients& table);
 
 /// Takes over from the tabular results: `storageRunoff` = the area-weighted mean of

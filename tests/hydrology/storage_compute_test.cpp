@@ -137,6 +137,12 @@ TEST_F(StorageCompute, UndefinedRatiosAreRefusedWithAReason) {
   shared.storagePeakInflow = 100;
   shared.storageRoutingMode = 0;
   EXPECT_EQ(computeStorage(table), " Enter Peak Outflow or a Storage Volume before computation ");
+
+  // An area and runoff no screen accepts, as a project file can hold them: no infinite volume.
+  shared.storageArea = 3e38f;
+  shared.storageRunoff = 3e38f;
+  EXPECT_EQ(givenOutflow(40), " Drainage area or runoff too large");
+  EXPECT_EQ(shared.storageResultAcreFeet, 0.0f);
 }
 
 TEST_F(StorageCompute, TakesOverTheAreaWeightedRunoffAndTheOutletPeak) {

@@ -280,6 +280,9 @@ TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {
       {{"export", "--svg", "out.svg", "storage.40"},
        1,
        "qw40: storage.40: no graphical or tabular results to plot"},
+      {{"export", "--csv", "out.csv", "--svg", "out.svg", "huge.40"},
+       1,
+       "qw40: huge.40: graphical compute refused: Drainage area or rainfall too large"},
       {{"report", "-o", "out.prn", "empty.40"},
        1,
        "qw40: empty.40: nothing to report: no curve numbers, times or results"},
@@ -302,6 +305,9 @@ TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {
     fillBatchProject(BatchProject::graphic);
     shared.graphicTc = 0;
     writeSharedProject(drive, "notc.40");
+    fillBatchProject(BatchProject::graphic);
+    shared.graphicArea = 3e37f;
+    writeSharedProject(drive, "huge.40");
     fillBatchProject(BatchProject::graphic);
     shared.graphicState = 0;
     writeSharedProject(drive, "storage.40");
