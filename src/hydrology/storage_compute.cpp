@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "hydrology/composite.h"
 #include "platform/blank_trim.h"
 #include "record/shared_data.h"
 
@@ -65,7 +66,8 @@ std::string computeStorage(const StorageCoefficients& table) {
 void takeOverTabularRunoff() {
   double areaSqMi = 0;
   double weighted = 0;
-  for (int i = 1; i <= 10; ++i) {
+  // The subareas of the tabular compute: a row whose name was emptied is none.
+  for (int i = 1; i <= namedSubareaCount(); ++i) {
     areaSqMi += shared.tabArea[i];
     weighted += static_cast<double>(shared.tabRunoff[i]) * shared.tabArea[i];
   }

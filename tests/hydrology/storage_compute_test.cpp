@@ -152,6 +152,11 @@ TEST_F(StorageCompute, TakesOverTheAreaWeightedRunoffAndTheOutletPeak) {
   shared.tabRunoff[2] = 3;
   shared.tabArea[3] = 0;
   shared.tabRunoff[3] = 9;  // no area, no weight
+  shared.tabArea[4] = 7;
+  shared.tabRunoff[4] = 9;  // no name: not a subarea of the tabular compute
+  shared.subareaName[1] = "A";
+  shared.subareaName[2] = "B";
+  shared.subareaName[3] = "C";
   shared.hydroFlow[11][7] = 1234;
   shared.hydroFlow[11][8] = 2000;
   shared.hydroPeakIndex[11] = 7;
