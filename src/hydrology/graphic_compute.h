@@ -9,8 +9,8 @@
 
 /// Why the storms cannot be computed, "" when they can. Checked in this order,
 /// a later failure replacing an earlier one: no complete storm, a storm with
-/// only frequency or rainfall, no rainfall type, a type not available in table,
-/// no Tc, no CN, no drainage area. The text goes to message 20 (" - compute
+/// only frequency or rainfall, a frequency outside 1 to 100 years, no rainfall type, a type not
+/// available in table, no Tc, no CN, no drainage area. The text goes to message 20 (" - compute
 /// aborted ").
 std::string graphicComputeRefusal(const UnitPeakTable& table);
 

@@ -4,6 +4,7 @@
 
 #include "hydrology/composite.h"
 #include "platform/blank_trim.h"
+#include "platform/number_text.h"
 #include "record/shared_data.h"
 
 namespace {
@@ -31,6 +32,10 @@ std::string typeName(const StorageCoefficients& table, int typeIndex) {
 
 std::string computeStorage(const StorageCoefficients& table) {
   int type = shared.storageTypeIndex;
+  // The field refuses such a frequency; a project file can still hold one.
+  const float years = leadingNumber(shared.storageFrequency);
+  if (!shared.storageFrequency.empty() && !(years >= 1 && years <= 100))
+    return " Frequency is outside 1 to 100 year range";
   if (std::isnan(storageRatio(table, type, 0))) return " Rainfall type is not one available";
   if (!(shared.storagePeakInflow > 0)) return " Peak Inflow missing";
 

@@ -15,7 +15,8 @@
 /// " - compute aborted ": " Computed Qo/Qi ratio outside range of .1 to .8", or for an
 /// undefined ratio " Runoff Volume is 0 - no peak outflow can be found",
 /// " Qo/Qi cannot be found on the <type> storage curve", " Peak Inflow missing",
-/// " Rainfall type is not one available" (mode 0 gives " Enter Peak Outflow or a Storage
+/// " Rainfall type is not one available", first of all " Frequency is outside 1 to 100 year
+/// range" for a frequency the field would refuse (mode 0 gives " Enter Peak Outflow or a Storage
 /// Volume before computation ", shown as it is). Results stored before a refusal stay, but a
 /// result that would not be finite gives " Drainage area or runoff too large" with the three
 /// results 0; `storageState` is left to the caller.

@@ -138,6 +138,12 @@ TEST_F(StorageCompute, UndefinedRatiosAreRefusedWithAReason) {
   shared.storageRoutingMode = 0;
   EXPECT_EQ(computeStorage(table), " Enter Peak Outflow or a Storage Volume before computation ");
 
+  // A frequency the field refuses, as a project file can hold it.
+  shared.storageFrequency = "1E39";
+  EXPECT_EQ(givenOutflow(40), " Frequency is outside 1 to 100 year range");
+  shared.storageFrequency = "100";
+  EXPECT_EQ(givenOutflow(40), "");
+
   // An area and runoff no screen accepts, as a project file can hold them: no infinite volume.
   shared.storageArea = 3e38f;
   shared.storageRunoff = 3e38f;

@@ -283,6 +283,9 @@ TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {
       {{"export", "--csv", "out.csv", "--svg", "out.svg", "huge.40"},
        1,
        "qw40: huge.40: graphical compute refused: Drainage area or rainfall too large"},
+      {{"export", "--csv", "out.csv", "--svg", "out.svg", "years.40"},
+       1,
+       "qw40: years.40: graphical compute refused: Frequency is outside 1 to 100 year range"},
       {{"report", "-o", "out.prn", "empty.40"},
        1,
        "qw40: empty.40: nothing to report: no curve numbers, times or results"},
@@ -308,6 +311,9 @@ TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {
     fillBatchProject(BatchProject::graphic);
     shared.graphicArea = 3e37f;
     writeSharedProject(drive, "huge.40");
+    fillBatchProject(BatchProject::graphic);
+    shared.stormFrequency[2] = "1E39";
+    writeSharedProject(drive, "years.40");
     fillBatchProject(BatchProject::graphic);
     shared.graphicState = 0;
     writeSharedProject(drive, "storage.40");
