@@ -151,8 +151,3 @@ void initializeSharedData();
 
 /// The configured devices 1..`driveCount`, in the order data files are looked for.
 std::span<const std::string> configuredDevices();
-
-/// Transfer mark 1..44 of `computedMarks`; a blank when the text is short.
-char computedMark(int position);
-/// Sets transfer mark 1..44, widening `computedMarks` to 44 blanks if short.
-void setComputedMark(int position, char mark);

@@ -4,6 +4,7 @@
 
 #include "platform/keys.h"
 #include "platform/number_text.h"
+#include "record/computed_marks.h"
 #include "record/shared_data.h"
 #include "screen/field_editor.h"
 #include "screen/messages.h"
@@ -160,12 +161,11 @@ void describe(TcTtRun& run) {
 
 // The times as the callers take them: rounded to 2 decimals, unmarked when 0.
 void handBack() {
-  if (shared.computedMarks.size() < 44) shared.computedMarks.resize(44, ' ');
   for (int s = 1; s <= 10; ++s) {
     shared.subareaTc[s] = static_cast<float>(roundTo(shared.subareaTc[s], 2));
     shared.subareaTt[s] = static_cast<float>(roundTo(shared.subareaTt[s], 2));
-    if (!(shared.subareaTc[s] > 0)) shared.computedMarks[4 * s - 2] = ' ';
-    if (!(shared.subareaTt[s] > 0)) shared.computedMarks[4 * s - 1] = ' ';
+    if (!(shared.subareaTc[s] > 0)) setComputedMark(4 * s - 1, ' ');
+    if (!(shared.subareaTt[s] > 0)) setComputedMark(4 * s, ' ');
   }
 }
 
