@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "curvenumber/curve_number_procedure.h"
 #include "graphic/graphic_fields.h"
 #include "graphic/graphic_screens.h"
 #include "graphic/graphic_takeover.h"
@@ -12,7 +11,6 @@
 #include "record/shared_data.h"
 #include "screen/messages.h"
 #include "screen/procedure_form.h"
-#include "tctt/tctt_procedure.h"
 
 namespace {
 
@@ -101,8 +99,8 @@ void describe(GraphicRun& run) {
   d.titleIndex = graphicMethod;
   d.pages = {
       {.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}, {.firstField = rainTypeField}};
-  d.curveNumber = runCurveNumber;
-  d.tcTt = runTcTt;
+  d.curveNumber = handOverProcedures().curveNumber;
+  d.tcTt = handOverProcedures().tcTt;
   d.handOverPage = graphicInput1Page;
   ProcedureHooks& hooks = d.hooks;
   hooks.paint = [&run](ProcedureForm& form) {

@@ -9,6 +9,7 @@
 namespace {
 
 FileDialogAction fileDialogAction = nullptr;
+HandOverProcedures installedHandOvers;
 
 constexpr int pleaseWaitMessage = 10;
 
@@ -253,6 +254,12 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
 void runProcedureForm(ProcedureForm& form) { runFieldEditor(form.editor, editorHooks(form)); }
 
 void setFileDialogAction(FileDialogAction action) { fileDialogAction = action; }
+
+void setHandOverProcedures(const HandOverProcedures& procedures) {
+  installedHandOvers = procedures;
+}
+
+const HandOverProcedures& handOverProcedures() { return installedHandOvers; }
 
 bool projectWasLoaded() {
   return shared.message.size() >= 8 && shared.message.compare(1, 7, "LOAD su") == 0;

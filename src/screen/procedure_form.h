@@ -111,6 +111,15 @@ void runProcedureForm(ProcedureForm& form);
 using FileDialogAction = void (*)(const std::string& mode);
 void setFileDialogAction(FileDialogAction action);
 
+/// The procedures F9 and F10 hand over to, installed by the program: a description takes
+/// them from here (none until installed).
+struct HandOverProcedures {
+  void (*curveNumber)() = nullptr;
+  void (*tcTt)() = nullptr;
+};
+void setHandOverProcedures(const HandOverProcedures& procedures);
+const HandOverProcedures& handOverProcedures();
+
 /// Whether `message` reports a successful load ("LOAD su" in characters 2 to 8).
 bool projectWasLoaded();
 /// The notice for something this version does not have.

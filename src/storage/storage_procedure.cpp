@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "curvenumber/curve_number_procedure.h"
 #include "hydrology/storage_compute.h"
 #include "platform/keys.h"
 #include "record/shared_data.h"
@@ -113,7 +112,7 @@ void describe(StorageRun& run) {
   d.identFields = 6;
   d.titleIndex = storageMethod;
   d.pages = {{.firstField = 0, .helpPage = descriptionHelpPage}, {.firstField = 1}};
-  d.curveNumber = runCurveNumber;
+  d.curveNumber = handOverProcedures().curveNumber;
   d.handOverPage = storageInputPage;
   ProcedureHooks& hooks = d.hooks;
   hooks.paint = [&run](ProcedureForm& form) {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "curvenumber/curve_number_procedure.h"
 #include "hydrology/composite.h"
 #include "hydrology/hydrograph_table.h"
 #include "platform/backend.h"
@@ -18,7 +17,6 @@
 #include "tabular/tabular_results.h"
 #include "tabular/tabular_screens.h"
 #include "tabular/tabular_takeover.h"
-#include "tctt/tctt_procedure.h"
 
 namespace {
 
@@ -135,8 +133,8 @@ void describe(TabularRun& run) {
              {.firstField = firstSubareaField},
              {.firstField = 0, .display = true},
              {.firstField = 0, .display = true}};
-  d.curveNumber = runCurveNumber;
-  d.tcTt = runTcTt;
+  d.curveNumber = handOverProcedures().curveNumber;
+  d.tcTt = handOverProcedures().tcTt;
   d.handOverPage = tabularInput2Page;
   ProcedureHooks& hooks = d.hooks;
   hooks.paint = [&run](ProcedureForm& form) {
