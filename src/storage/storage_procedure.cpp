@@ -53,7 +53,7 @@ FieldCheck checkField(StorageRun& run, int field, std::string& text, int newFiel
 
 // A move out of an unchanged field follows the runoff mode at once; a changed
 // one is checked first, and its check decides by the new mode.
-void redirect(ProcedureForm& form, int from, int& to, int& position) {
+void followRunoffMode(ProcedureForm& form, int from, int& to, int& position) {
   const FieldForm& editor = form.editor;
   if (editor.buffer != editor.values[from]) return;
   const int target = storageMoveTarget(from, to);
@@ -124,7 +124,7 @@ void describe(StorageRun& run) {
   hooks.refresh = [](ProcedureForm& form) { drawStorageMarks(form.editor.table); };
   hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
   hooks.parkMessage = [](const ProcedureForm&, int) { return std::string(parkHint); };
-  hooks.redirect = redirect;
+  hooks.redirect = followRunoffMode;
   hooks.handOverAllowed = [](const ProcedureForm&, int) { return handOverAllowed(); };
   hooks.action = [&run](ProcedureForm&, int key) {
     if (key == keyF7) {
