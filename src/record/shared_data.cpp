@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "platform/backend.h"
-#include "record/computed_marks.h"
 
 SharedProjectData shared;
 

@@ -8,6 +8,10 @@
 
 // The one process-wide record that every procedure reads and writes.
 // Numbers are single precision unless int16; texts are CP437 bytes.
+
+/// Characters in `computedMarks`.
+inline constexpr int computedMarkCount = 44;
+
 struct SharedProjectData {
   // Identification and general
   Array1<std::string, 6> identData;  // User, Date, Project, County, State, Subtitle
