@@ -73,6 +73,7 @@ constexpr FuzzTarget targets[] = {
     {"area_units", fuzzAreaUnits},
     {"whole_program", fuzzWholeProgram},
     {"tabular_fields", fuzzTabularFields},
+    {"precipitation_estimates", fuzzPrecipitationEstimates},
 };
 
 }  // namespace
