@@ -3,6 +3,7 @@
 #include <string>
 
 #include "curvenumber/area_units.h"
+#include "curvenumber/cover_loading.h"
 #include "curvenumber/cover_pages.h"
 #include "curvenumber/cover_table.h"
 #include "curvenumber/curve_number_fields.h"
@@ -126,9 +127,8 @@ std::string adjustUnitsTo(int units) {
 void runCurveNumber() {
   announceProcedure("CN");
   shared.currentMethod = curveNumberMethod;
-  if (!coverTableLoaded()) loadCoverTable();
-  std::string pending = shared.message;
-  shared.message.clear();
+  std::string pending;
+  if (!coverTableLoaded() && !loadCoverTable()) pending = coverLoadFailedText;
 
   CurveNumberRun run;
   run.caller = shared.returnLabel;
