@@ -133,9 +133,8 @@ void describe(GraphicRun& run) {
 void runGraphic() {
   announceProcedure("GRAPHIC");
   GraphicRun run;
-  loadUnitPeakTable(run.table);
-  std::string pending = shared.message;  // the TYPE.RF error, if any
-  shared.message.clear();
+  std::string pending;
+  if (loadUnitPeakTable(run.table) != 0) pending = typeFileReadError;
   describe(run);
   ProcedureForm& form = run.form;
   openProcedureForm(form, run.description,

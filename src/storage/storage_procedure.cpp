@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hydrology/storage_compute.h"
+#include "hydrology/storage_curve.h"
 #include "platform/keys.h"
 #include "record/shared_data.h"
 #include "screen/field_editor.h"
@@ -142,9 +143,8 @@ void runStorage() {
   announceProcedure("STORAGE");
   flushKeyboard();
   StorageRun run;
-  loadStorageCoefficients(run.table);
-  std::string pending = shared.message;  // the VOLUME.RF error, if any
-  shared.message.clear();
+  std::string pending;
+  if (loadStorageCoefficients(run.table) != 0) pending = volumeFileReadError;
   describe(run);
   ProcedureForm& form = run.form;
   openProcedureForm(form, run.description,

@@ -52,10 +52,9 @@ std::string rainExceeded() {
 
 FieldCheck checkRainType(HydrographTable& table, std::string& text) {
   const std::string upper = upperCased(text);
-  if (!upper.empty() && openHydrographTable(table, upper, 0) != errNone) {
-    const std::string reason = shared.message;
-    shared.message.clear();
-    return fieldRefused(reason);
+  if (!upper.empty()) {
+    const int status = openHydrographTable(table, upper, 0);
+    if (status != errNone) return fieldRefused(hydrographTableFailure(upper, status));
   }
   shared.tabRainType = upper;
   text = upper;

@@ -7,6 +7,7 @@
 #include "hydrology/hydrograph_table.h"
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/errors.h"
 #include "platform/keys.h"
 #include "record/shared_data.h"
 #include "screen/colour_roles.h"
@@ -185,12 +186,9 @@ void runTabular() {
   describe(run);
   ProcedureForm& form = run.form;
   openProcedureForm(form, run.description, tabularFieldTable());
-  readUserDistribution(run.table);
-  std::string pending = shared.message;  // the DISTRIB.RF error, if any
-  shared.message.clear();
+  const bool distributionRead = readUserDistribution(run.table) == errNone;
   takeOverValues(run);
-  if (!shared.message.empty()) pending = shared.message;
-  shared.message = pending;
+  if (!distributionRead && shared.message.empty()) shared.message = distributionFileReadError;
 
   if (shared.returnLabel == "Menu") {
     showFormPage(form, tabularDescriptionPage);
