@@ -39,7 +39,7 @@ void rememberCursor(ProcedureForm& form) {
   form.lastPosition[page] = pageOf(form, form.page).rememberColumn ? form.editor.position : 1;
 }
 
-void repaint(ProcedureForm& form) {
+void paintPage(ProcedureForm& form) {
   if (hooksOf(form).paint) hooksOf(form).paint(form);
 }
 
@@ -62,8 +62,8 @@ void redrawOtherFields(ProcedureForm& form, int field) {
     if (f != field) showFieldText(editor.table, editor.values[f], f);
 }
 
-void fieldHandler(ProcedureForm& form, int field, std::string& text, int& newField,
-                  int& newPosition) {
+void handleField(ProcedureForm& form, int field, std::string& text, int& newField,
+                 int& newPosition) {
   if (field <= form.description->identFields) {
     identField(form, field, text, newField, newPosition);
     return;
@@ -85,7 +85,7 @@ void fieldHandler(ProcedureForm& form, int field, std::string& text, int& newFie
   }
 }
 
-void pageSwitch(ProcedureForm& form, int key) {
+void switchPage(ProcedureForm& form, int key) {
   const int count = static_cast<int>(form.description->pages.size());
   const int next = hooksOf(form).turnPage ? hooksOf(form).turnPage(form, key)
                    : key == keyPgDn       ? (form.page + 1) % count
@@ -137,7 +137,7 @@ bool handOverAllowed(const ProcedureForm& form, int key) {
   return !hooksOf(form).handOverAllowed || hooksOf(form).handOverAllowed(form, key);
 }
 
-void functionKey(ProcedureForm& form, int key) {
+void answerFunctionKey(ProcedureForm& form, int key) {
   const ProcedureDescription& description = *form.description;
   switch (key) {
     case keyF2: {
@@ -181,16 +181,16 @@ FieldEditorHooks editorHooks(ProcedureForm& form) {
   FieldEditorHooks hooks;
   hooks.fieldHandler = [&form](FieldForm&, int field, std::string& text, int& newField,
                                int& newPosition) {
-    fieldHandler(form, field, text, newField, newPosition);
+    handleField(form, field, text, newField, newPosition);
   };
   hooks.helpTopic = [&form](const FieldForm&, int field) { return helpTopic(form, field); };
   if (hooksOf(form).parkMessage)
     hooks.parkMessage = [&form](const FieldForm&, int field) {
       return hooksOf(form).parkMessage(form, field);
     };
-  hooks.pageSwitch = [&form](FieldForm&, int key) { pageSwitch(form, key); };
-  hooks.repaint = [&form](FieldForm&) { repaint(form); };
-  hooks.functionKey = [&form](FieldForm&, int key) { functionKey(form, key); };
+  hooks.pageSwitch = [&form](FieldForm&, int key) { switchPage(form, key); };
+  hooks.repaint = [&form](FieldForm&) { paintPage(form); };
+  hooks.functionKey = [&form](FieldForm&, int key) { answerFunctionKey(form, key); };
   hooks.escape = [&form](FieldForm&) { escape(form); };
   hooks.ownKey = [&form](FieldForm&, int key) {
     if (!pageOf(form, form.page).display) return false;
@@ -236,7 +236,7 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
   editor.parkHoldsCursor = shown.parkHoldsCursor;
   editor.helpContext = shown.helpContext;
   if (editor.introPage) editor.helpPage = shown.helpPage;
-  repaint(form);
+  paintPage(form);
   if (editor.introPage) return;
   const auto index = static_cast<std::size_t>(page);
   if (field == 0) {
