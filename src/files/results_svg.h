@@ -3,7 +3,7 @@
 #include <string>
 
 #include "files/svg_plot.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 // Plots of a project's results as standalone SVG pictures.
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "graphic/runoff.h"
+#include "hydrology/runoff.h"
 #include "support/strict_csv.h"
 
 namespace {
