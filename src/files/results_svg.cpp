@@ -79,9 +79,9 @@ Plot hydrographPlot(const SharedProjectData& data) {
                           ? outlet.begin() + static_cast<long>(peakIndex - 1)
                           : std::max_element(outlet.begin(), outlet.end(),
                                              [](auto a, auto b) { return a.second < b.second; });
-    plot.mark = PlotMark{peak->first, peak->second,
-                         "Peak " + flowText(peak->second) + " cfs at " +
-                             plotNumber(static_cast<float>(peak->first)) + " h"};
+    plot.mark =
+        PlotMark{peak->first, peak->second,
+                 "Peak " + flowText(peak->second) + " cfs at " + plotNumber(peak->first) + " h"};
     plot.notes.push_back("The hydrograph table starts at " + plotNumber(data.hydroTime[1]) +
                          " h: the curves begin at its first time.");
   }

@@ -11,9 +11,6 @@ constexpr const char* palette[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "
                                    "#8c564b", "#e377c2", "#7f7f7f", "#bcbd22", "#17becf"};
 constexpr int paletteSize = sizeof palette / sizeof palette[0];
 
-// Return periods (years) engineers read a frequency axis by.
-constexpr double logTickValues[] = {1, 2, 5, 10, 25, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
-
 // Room above the highest point, as a share of the value range, for its label.
 constexpr double headroom = .08;
 // Width of a character of the 12-pixel font, enough for digits and most letters.
@@ -79,9 +76,8 @@ Axis valueAxis(double lo, double hi, bool fromZero) {
   return axis;
 }
 
-// Numbered ticks at the plot's own x ticks, else at the usual return periods, else (where
-// fewer than two of those fall in the range) at the plotted values; unnumbered ones at the
-// whole multiples of each power of ten between them.
+// Numbered ticks at the plot's own x ticks; unnumbered ones at the whole multiples of each
+// power of ten between them.
 Axis logAxis(double lo, double hi, const Plot& plot) {
   Axis axis;
   axis.log = true;
@@ -90,14 +86,6 @@ Axis logAxis(double lo, double hi, const Plot& plot) {
   const auto inRange = [&](double tick) { return tick >= axis.lo && tick <= axis.hi; };
   for (double tick : plot.xTicks)
     if (inRange(tick)) axis.ticks.push_back(tick);
-  if (plot.xTicks.empty())
-    for (double tick : logTickValues)
-      if (inRange(tick)) axis.ticks.push_back(tick);
-  if (plot.xTicks.empty() && axis.ticks.size() < 2) {
-    axis.ticks.clear();
-    for (const PlotSeries& series : plot.series)
-      for (const auto& point : series.points) axis.ticks.push_back(point.first);
-  }
   std::sort(axis.ticks.begin(), axis.ticks.end());
   axis.ticks.erase(std::unique(axis.ticks.begin(), axis.ticks.end()), axis.ticks.end());
   for (double decade = std::pow(10.0, std::floor(std::log10(axis.lo))); decade <= axis.hi;

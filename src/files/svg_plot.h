@@ -32,7 +32,7 @@ struct Plot {
   std::string yLabel;
   bool logX = false;  // x on a logarithmic scale (all x above 0)
   // Numbered x ticks of a logarithmic axis; between them unnumbered ticks at every whole
-  // multiple of a power of ten. Empty: the usual return periods.
+  // multiple of a power of ten.
   std::vector<double> xTicks;
   std::vector<PlotSeries> series;
   std::optional<PlotMark> mark;
