@@ -219,6 +219,19 @@ TEST(BatchExport, TabularCsvHasATimeColumnAndOneColumnPerHydrograph) {
   }
 }
 
+TEST(BatchExport, PlotsMarkThePeakAndNoteTheStorageResult) {
+  TempDrive drive;
+  writeBatchProject(drive, "T.40", BatchProject::tabular);
+  const BinaryRun run = runBinary({"export", "--svg", "t.svg", "T.40"}, drive);
+  ASSERT_EQ(run.status, 0) << run.err;
+  loadAndRecompute(drive, "T.40");
+  const size_t peak = static_cast<size_t>(shared.hydroPeakIndex[11]);
+  const std::string svg = drive.read("t.svg");
+  EXPECT_NE(svg.find(">Peak " + std::to_string(shared.hydroFlow[11][peak]) + " cfs at "),
+            std::string::npos);
+  EXPECT_NE(svg.find(">Detention basin, type II 25-yr storm: peak inflow "), std::string::npos);
+}
+
 TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {
   struct Case {
     std::vector<std::string> args;
