@@ -36,9 +36,9 @@ float pondSqMiOf(float acres) {
 }
 
 void showPonds(std::vector<std::string>& texts) {
-  texts[pondAcresField] = graphicNumberText(shared.pondAcres, fieldWidth);
-  texts[pondSqMiField] = graphicNumberText(shared.pondSqMi, fieldWidth);
-  texts[pondPercentField] = graphicNumberText(shared.pondPercent, fieldWidth);
+  texts[pondAcresField] = fieldNumberText(shared.pondAcres, fieldWidth);
+  texts[pondSqMiField] = fieldNumberText(shared.pondSqMi, fieldWidth);
+  texts[pondPercentField] = fieldNumberText(shared.pondPercent, fieldWidth);
 }
 
 void clearPonds() {
@@ -228,12 +228,6 @@ FieldCheck checkGraphicField(const UnitPeakTable& table, int field, const std::s
   return {};
 }
 
-std::string graphicNumberText(float value, int width) {
-  std::string text = numberText(value);
-  if (text == "0") return "";
-  return text.substr(0, static_cast<std::size_t>(width));
-}
-
 std::string graphicTcText(float hours, int width) {
   // 1.2E-03 becomes .0012: two digits behind the zeros.
   const std::string text = fractionWithoutExponent(numberText(hours), 2);
@@ -246,10 +240,10 @@ void fillGraphicAreaTexts(std::vector<std::string>& texts) {
   texts[areaAcresField].clear();
   texts[areaSqMiField].clear();
   if (shared.graphicAreaUnits == 1)
-    texts[areaAcresField] = graphicNumberText(shared.graphicArea, fieldWidth);
+    texts[areaAcresField] = fieldNumberText(shared.graphicArea, fieldWidth);
   if (shared.graphicAreaUnits == 2)
-    texts[areaSqMiField] = graphicNumberText(shared.graphicArea / acresPerSqMi, fieldWidth);
-  texts[curveNumberField] = graphicNumberText(shared.graphicCN, 2);
+    texts[areaSqMiField] = fieldNumberText(shared.graphicArea / acresPerSqMi, fieldWidth);
+  texts[curveNumberField] = fieldNumberText(shared.graphicCN, 2);
   texts[tcField] = graphicTcText(shared.graphicTc, fieldWidth);
   showPonds(texts);
 }

@@ -47,9 +47,7 @@ FieldCheck checkGraphicField(const UnitPeakTable& table, int field, const std::s
                              std::vector<std::string>& texts, int newField,
                              bool shrinkConfirmed = false);
 
-/// Field text of a stored number: plain number text, "" for 0, cut to width.
-std::string graphicNumberText(float value, int width);
-/// Field text of a Tc: as graphicNumberText, an exponent form "E-" written as a
+/// Field text of a Tc: as fieldNumberText, an exponent form "E-" written as a
 /// plain fraction.
 std::string graphicTcText(float hours, int width);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphic/unit_peak.h"
+#include "platform/number_text.h"
 #include "shell/shared_data.h"
 
 namespace {
@@ -321,10 +322,10 @@ TEST_F(GraphicFields, PondPercentOfAnAreaInSquareMilesComesFromThePondAsTyped) {
 }
 
 TEST_F(GraphicFields, NumbersWrittenIntoFields) {
-  EXPECT_EQ(graphicNumberText(0, 4), "");
-  EXPECT_EQ(graphicNumberText(640, 4), "640");
-  EXPECT_EQ(graphicNumberText(1.0f / 64, 4), ".015");
-  EXPECT_EQ(graphicNumberText(12345, 4), "1234");
+  EXPECT_EQ(fieldNumberText(0, 4), "");
+  EXPECT_EQ(fieldNumberText(640, 4), "640");
+  EXPECT_EQ(fieldNumberText(1.0f / 64, 4), ".015");
+  EXPECT_EQ(fieldNumberText(12345, 4), "1234");
   EXPECT_EQ(graphicTcText(1.5f, 4), "1.5");
   EXPECT_EQ(graphicTcText(0, 4), "");
   EXPECT_EQ(graphicTcText(1.2e-8f, 10), ".000000012");
