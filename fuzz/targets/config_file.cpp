@@ -8,8 +8,8 @@
 #include "fuzz_targets.h"
 #include "platform/backend.h"
 #include "platform/headless_backend.h"
+#include "record/shared_data.h"
 #include "screen/colour_roles.h"
-#include "shell/shared_data.h"
 
 void fuzzConfigFile(const uint8_t* data, size_t size) {
   shared = SharedProjectData{};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 // The fields of the project file in their order, listed once: the reader and the
 // writer both walk this list, so a field added here is read and written alike.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "graphic/unit_peak.h"
+#include "hydrology/unit_peak.h"
 #include "screen/field_check.h"
 
 // The checks of the graphical procedure's input fields on the shared record:

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "graphic/unit_peak.h"
+#include "hydrology/unit_peak.h"
 #include "platform/number_text.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 
