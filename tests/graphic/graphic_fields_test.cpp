@@ -8,6 +8,7 @@
 #include "hydrology/unit_peak.h"
 #include "platform/number_text.h"
 #include "record/shared_data.h"
+#include "support/county_periods.h"
 
 namespace {
 
@@ -113,6 +114,16 @@ TEST_F(GraphicFields, StormLimitsAndTheCountyDefault) {
     EXPECT_EQ(shared.stormRain[3], c.rain);
     EXPECT_EQ(texts[stormFrequencyField(3)], c.frequency);
     EXPECT_EQ(texts[stormRainField(3)], c.rain);
+  }
+}
+
+TEST_F(GraphicFields, EveryCountyPeriodUpToTheSeventhGivesItsRainfall) {
+  countyPeriods::fill();
+  for (int k = 1; k <= countyPeriods::count; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_FALSE(refused(enter(stormFrequencyField(2), countyPeriods::years[k - 1])));
+    EXPECT_EQ(shared.stormRain[2], countyPeriods::rainText(k));
+    EXPECT_EQ(texts[stormRainField(2)], countyPeriods::rainText(k));
   }
 }
 
