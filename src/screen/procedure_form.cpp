@@ -21,7 +21,7 @@ const ProcedureHooks& hooksOf(const ProcedureForm& form) { return form.descripti
 
 bool isIntro(const ProcedureForm& form) { return pageOf(form, form.page).firstField == 0; }
 
-int helpTopic(const ProcedureForm& form, int field) {
+int helpPageOf(const ProcedureForm& form, int field) {
   const std::vector<FieldHelp>& list = form.description->fieldHelp;
   if (list.empty()) return form.editor.helpPage;
   for (const FieldHelp& entry : list)
@@ -89,7 +89,7 @@ void handleField(ProcedureForm& form, int field, std::string& text, int& newFiel
   }
 }
 
-void switchPage(ProcedureForm& form, int key) {
+void turnFormPage(ProcedureForm& form, int key) {
   const int count = static_cast<int>(form.description->pages.size());
   const int next = hooksOf(form).turnPage ? hooksOf(form).turnPage(form, key)
                    : key == keyPgDn       ? (form.page + 1) % count
@@ -183,7 +183,7 @@ void answerFunctionKey(ProcedureForm& form, int key) {
   if (!description.hooks.action || !description.hooks.action(form, key)) buildMessage(-key);
 }
 
-void escape(ProcedureForm& form) {
+void escapeForm(ProcedureForm& form) {
   form.editor.done = !hooksOf(form).escape || hooksOf(form).escape(form);
 }
 
@@ -193,15 +193,15 @@ FieldEditorHooks editorHooks(ProcedureForm& form) {
                                int& newPosition) {
     handleField(form, field, text, newField, newPosition);
   };
-  hooks.helpTopic = [&form](const FieldForm&, int field) { return helpTopic(form, field); };
+  hooks.helpTopic = [&form](const FieldForm&, int field) { return helpPageOf(form, field); };
   if (hooksOf(form).parkMessage)
     hooks.parkMessage = [&form](const FieldForm&, int field) {
       return hooksOf(form).parkMessage(form, field);
     };
-  hooks.pageSwitch = [&form](FieldForm&, int key) { switchPage(form, key); };
+  hooks.pageSwitch = [&form](FieldForm&, int key) { turnFormPage(form, key); };
   hooks.repaint = [&form](FieldForm&) { paintPage(form); };
   hooks.functionKey = [&form](FieldForm&, int key) { answerFunctionKey(form, key); };
-  hooks.escape = [&form](FieldForm&) { escape(form); };
+  hooks.escape = [&form](FieldForm&) { escapeForm(form); };
   hooks.ownKey = [&form](FieldForm&, int key) {
     if (!pageOf(form, form.page).display) return false;
     if (hooksOf(form).displayKey) hooksOf(form).displayKey(form, key);
@@ -258,7 +258,7 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
   editor.buffer = editor.values[field];
   // The text being edited may have been dropped: the cursor stays on what is kept.
   editor.position = placeInField(editor.table, field, editor.buffer, position);
-  editor.helpPage = helpTopic(form, field);
+  editor.helpPage = helpPageOf(form, field);
 }
 
 void runProcedureForm(ProcedureForm& form) { runFieldEditor(form.editor, editorHooks(form)); }
