@@ -5,6 +5,7 @@
 #include "platform/backend.h"
 #include "platform/command_line.h"
 #include "platform/headless_command.h"
+#include "platform/program_version.h"
 #include "platform/screen_text.h"
 #include "platform/terminal_backend.h"
 #include "shell/batch_run.h"
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
     return usageError(error);
   if (line.help) {
     std::fputs(helpText, stdout);
+    return 0;
+  }
+  if (line.version) {
+    std::printf("qw40 %s\n", programVersion);
     return 0;
   }
   applyCommandLine(line);

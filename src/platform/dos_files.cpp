@@ -198,15 +198,19 @@ int errorFromErrno(int error, const std::string& hostPath) {
 namespace {
 
 // Opens an existing regular file for reading (a directory is not a file here).
-int openForReading(std::string_view dosName, std::FILE*& handle) {
-  std::string hostPath;
-  if (int error = resolveDosName(dosName, hostPath)) return error;
+int openHostForReading(const std::string& hostPath, std::FILE*& handle) {
   struct stat st;
   if (::stat(hostPath.c_str(), &st) != 0) return errorFromErrno(errno, hostPath);
   if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? errPathAccess : errBadFileMode;
   handle = std::fopen(hostPath.c_str(), "rb");
   if (!handle) return errorFromErrno(errno, hostPath);
   return errNone;
+}
+
+int openForReading(std::string_view dosName, std::FILE*& handle) {
+  std::string hostPath;
+  if (int error = resolveDosName(dosName, hostPath)) return error;
+  return openHostForReading(hostPath, handle);
 }
 
 // Characters that end the data of a sequential file: the DOS end-of-file mark.
@@ -381,6 +385,11 @@ InputFile::~InputFile() { closeInput(*this); }
 int openInput(std::string_view dosName, InputFile& file) {
   closeInput(file);
   return openForReading(dosName, file.handle);
+}
+
+int openHostInput(const std::string& hostPath, InputFile& file) {
+  closeInput(file);
+  return openHostForReading(hostPath, file.handle);
 }
 
 int readItem(InputFile& file, std::string& item) {

@@ -39,6 +39,8 @@ struct InputFile {
 /// directory is missing, errPathAccess for a directory, errDiskNotReady for an unmapped drive,
 /// errBadFileName for wildcards or other characters DOS refuses.
 int openInput(std::string_view dosName, InputFile& file);
+/// Opens an existing regular file by its host path, outside every drive (errors as openInput).
+int openHostInput(const std::string& hostPath, InputFile& file);
 /// Next item: leading blanks and blank lines skipped; a quoted text up to the closing quote
 /// (or the line end), the rest up to the separator ignored; else up to the next comma or line
 /// end, trailing blanks removed. Line ends are CR LF, LF or CR; character 26 ends the data.
