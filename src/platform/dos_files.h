@@ -19,6 +19,20 @@ void resetDrives(const std::string& dataDirectory);
 /// The bundled data directory: next to the binary or in the source tree.
 std::string defaultDataDirectory();
 
+/// While one lives, a directory listed to match a name ignoring case is listed once and its
+/// listing used again, so that many look-ups in a large directory stay cheap. Files the program
+/// creates are added to the kept listings; changes made by others are not seen, so only a run
+/// that owns its directories for its length keeps them (a batch command).
+class KeptListings {
+ public:
+  KeptListings();
+  ~KeptListings();
+  KeptListings(const KeptListings&) = delete;
+  KeptListings& operator=(const KeptListings&) = delete;
+};
+/// Adds a file the program created (its host path) to the kept listings.
+void noteCreatedFile(const std::string& hostPath);
+
 /// Host path of a DOS name (no drive: C:); errDiskNotReady for an unmapped drive, errBadFileName
 /// for characters DOS refuses. For an
 /// existing file the case-insensitive match is returned; otherwise the path to create.
