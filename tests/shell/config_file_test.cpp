@@ -14,8 +14,8 @@
 #include "platform/dos_files.h"
 #include "platform/headless_backend.h"
 #include "platform/screen_text.h"
+#include "record/shared_data.h"
 #include "shell/program.h"
-#include "shell/shared_data.h"
 #include "support/drive_list.h"
 #include "support/temp_drive.h"
 
