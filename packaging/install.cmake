@@ -29,13 +29,13 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT "QW40 developers <qw40-developers@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "stormwater hydrology of small urban watersheds")
+# The long description, below the summary line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "stormwater hydrology of small urban watersheds
- A full-screen, keyboard-driven text-mode program that computes runoff curve
- numbers, time of concentration and travel time, peak discharge by the
- graphical method, composite flood hydrographs by the tabular method and the
- storage volume of a detention basin. Project files are turned into reports,
- CSV tables and SVG plots from the command line too.")
+  "A full-screen, keyboard-driven text-mode program that computes runoff curve
+numbers, time of concentration and travel time, peak discharge by the
+graphical method, composite flood hydrographs by the tabular method and the
+storage volume of a detention basin. Project files are turned into reports,
+CSV tables and SVG plots from the command line too.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
