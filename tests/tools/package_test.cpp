@@ -1,34 +1,16 @@
 // The Debian package as `make package` builds it: its files under /usr, its declared
 // dependencies, lintian's verdict, and the program unpacked from it starting anywhere.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "support/shell_command.h"
 #include "support/temp_drive.h"
 
 namespace {
-
-struct Command {
-  int status = -1;
-  std::string output;  // standard output and standard error
-};
-
-Command runCommand(const std::string& command) {
-  Command result;
-  std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    result.output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
 
 // The regular files of a dpkg-deb --contents listing ("./usr/bin/qw40" as "/usr/bin/qw40").
 std::set<std::string> filesOf(const std::string& listing) {
@@ -45,15 +27,16 @@ std::set<std::string> filesOf(const std::string& listing) {
 TEST(Package, DebianPackageHoldsTheProgramItsDataAndDocuments) {
   TempDrive scratch;
   // The package is made in the scratch directory, from the build's own configuration.
-  const Command made = runCommand("cd '" + scratch.path() + "' && cpack -G DEB --config '" +
-                                  QW40_BUILD_DIR "/CPackConfig.cmake' -B '" + scratch.path() + "'");
+  const ShellCommand made =
+      runShellCommand("cd '" + scratch.path() + "' && cpack -G DEB --config '" +
+                      QW40_BUILD_DIR "/CPackConfig.cmake' -B '" + scratch.path() + "'");
   ASSERT_EQ(made.status, 0) << made.output;
-  std::string architecture = runCommand("dpkg --print-architecture").output;
+  std::string architecture = runShellCommand("dpkg --print-architecture").output;
   architecture.erase(architecture.find_last_not_of(" \n") + 1);
   const std::string package = scratch.path() + "/qw40_2.00_" + architecture + ".deb";
   ASSERT_TRUE(std::filesystem::exists(package)) << made.output;
 
-  const Command contents = runCommand("dpkg-deb --contents '" + package + "'");
+  const ShellCommand contents = runShellCommand("dpkg-deb --contents '" + package + "'");
   ASSERT_EQ(contents.status, 0) << contents.output;
   const std::set<std::string> expected = {
       "/usr/bin/qw40",
@@ -74,7 +57,8 @@ TEST(Package, DebianPackageHoldsTheProgramItsDataAndDocuments) {
   };
   EXPECT_EQ(filesOf(contents.output), expected) << contents.output;
 
-  const Command fields = runCommand("dpkg-deb --field '" + package + "' Package Version Depends");
+  const ShellCommand fields =
+      runShellCommand("dpkg-deb --field '" + package + "' Package Version Depends");
   ASSERT_EQ(fields.status, 0) << fields.output;
   EXPECT_NE(fields.output.find("Package: qw40\n"), std::string::npos) << fields.output;
   EXPECT_NE(fields.output.find("Version: 2.00\n"), std::string::npos) << fields.output;
@@ -82,7 +66,7 @@ TEST(Package, DebianPackageHoldsTheProgramItsDataAndDocuments) {
     EXPECT_NE(fields.output.find(library), std::string::npos) << library << fields.output;
 
   // lintian finds no error (a line "E: ...") in the package.
-  const Command lintian = runCommand("lintian '" + package + "'");
+  const ShellCommand lintian = runShellCommand("lintian '" + package + "'");
   EXPECT_NE(lintian.status, 127) << "lintian (Debian package lintian) is not installed";
   EXPECT_EQ(lintian.output.find("E: "), std::string::npos) << lintian.output;
   EXPECT_EQ(lintian.status, 0) << lintian.output;
@@ -90,15 +74,15 @@ TEST(Package, DebianPackageHoldsTheProgramItsDataAndDocuments) {
   // Unpacked (never installed on this machine), the program starts in an empty folder on
   // the data and configuration of the package.
   const std::string root = scratch.makeDirectory("root");
-  ASSERT_EQ(runCommand("dpkg-deb -x '" + package + "' '" + root + "'").status, 0);
+  ASSERT_EQ(runShellCommand("dpkg-deb -x '" + package + "' '" + root + "'").status, 0);
   const std::string work = scratch.makeDirectory("work");
   const std::string home = scratch.makeDirectory("home");
   const std::string program = root + "/usr/bin/qw40";
   const std::string where = "cd '" + work + "' && env -u XDG_CONFIG_HOME HOME='" + home + "' ";
-  const Command version = runCommand(where + "'" + program + "' --version");
+  const ShellCommand version = runShellCommand(where + "'" + program + "' --version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.output, "qw40 2.00\n");
-  const Command title = runCommand(where + "'" + program + "' --headless");
+  const ShellCommand title = runShellCommand(where + "'" + program + "' --headless");
   EXPECT_EQ(title.status, 0) << title.output;
   EXPECT_NE(title.output.find("URBAN WATERSHED STORMWATER HYDROLOGY"), std::string::npos)
       << title.output;
