@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/backend.h"
+#include "platform/program_version.h"
 
 SharedProjectData shared;
 
@@ -41,7 +42,7 @@ void initializeSharedData() {
   shared.methodTitle[5] = "TABULAR HYDROGRAPH METHOD";
   shared.methodTitle[6] = "STORAGE VOLUME FOR DETENTION BASINS";
   shared.entryIgnored = " - entry ignored ";
-  shared.versionText = "Version 2.00";
+  shared.versionText = std::string("Version ") + programVersion;
   shared.padChar = static_cast<char>(250);
 
   shared.graphicState = 0;
