@@ -1,8 +1,11 @@
 #include "screen/procedure_form.h"
 
+#include "platform/console.h"
 #include "platform/keys.h"
+#include "screen/colour_roles.h"
 #include "screen/ident_fields.h"
 #include "screen/messages.h"
+#include "screen/plot_view.h"
 #include "screen/print_checks.h"
 #include "shell/shared_data.h"
 
@@ -40,6 +43,48 @@ void rememberCursor(ProcedureForm& form) {
 
 void repaint(ProcedureForm& form) {
   if (hooksOf(form).paint) hooksOf(form).paint(form);
+  form.plotKeyShown = false;
+}
+
+constexpr int plotKeyColumn = 75;
+
+// Views of the plot the page on show can draw now; 0: none.
+int plotViews(const ProcedureForm& form) {
+  if (pageOf(form, form.page).plotKeyRow == 0 || !hooksOf(form).plotViews) return 0;
+  return hooksOf(form).plotViews(form);
+}
+
+// "F8Plot" stands on the page exactly while its plot can be drawn.
+void showPlotKey(ProcedureForm& form) {
+  const bool wanted = plotViews(form) > 0;
+  if (!wanted && !form.plotKeyShown) return;
+  const int row = pageOf(form, form.page).plotKeyRow;
+  ScreenBuffer& screen = consoleBuffer();
+  const ScreenBuffer before = screen;
+  if (row != 0) {
+    setNormalColor();
+    consolePrintAt(row, plotKeyColumn, wanted ? "  Plot" : "      ");
+    if (wanted) {
+      setColour(ColourRole::key);
+      consolePrintAt(row, plotKeyColumn, "F8");
+    }
+  }
+  screen.cursorRow = before.cursorRow;
+  screen.cursorColumn = before.cursorColumn;
+  screen.attribute = before.attribute;
+  form.plotKeyShown = wanted;
+}
+
+// F8: the plot on the whole screen, then the page again as after help.
+bool showResultsPlot(ProcedureForm& form) {
+  const int views = plotViews(form);
+  if (views == 0) return false;
+  const ProcedureHooks& hooks = hooksOf(form);
+  showPlot(
+      views, [&form, &hooks](int view, bool colour) { return hooks.plot(form, view, colour); },
+      form.description->plotHelp);
+  repaint(form);
+  return true;
 }
 
 // The identification block: the record's handler, which may look the county up.
@@ -166,6 +211,9 @@ void functionKey(ProcedureForm& form, int key) {
         return;
       }
       break;
+    case keyF8:
+      if (showResultsPlot(form)) return;
+      break;
     default:
       break;
   }
@@ -193,6 +241,7 @@ FieldEditorHooks editorHooks(ProcedureForm& form) {
   hooks.escape = [&form](FieldForm&) { escape(form); };
   hooks.ownKey = [&form](FieldForm&, int key) {
     if (!pageOf(form, form.page).display) return false;
+    if (key == keyF8 && showResultsPlot(form)) return true;
     if (hooksOf(form).displayKey) hooksOf(form).displayKey(form, key);
     return true;
   };
@@ -250,7 +299,9 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
   editor.helpPage = helpTopic(form, field);
 }
 
-void runProcedureForm(ProcedureForm& form) { runFieldEditor(form.editor, editorHooks(form)); }
+void runProcedureForm(ProcedureForm& form) {
+  runFieldEditor(form.editor, editorHooks(form), [&form] { showPlotKey(form); });
+}
 
 void setFileDialogAction(FileDialogAction action) { fileDialogAction = action; }
 
