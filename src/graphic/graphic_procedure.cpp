@@ -5,6 +5,7 @@
 #include "curvenumber/curve_number_procedure.h"
 #include "graphic/graphic_compute.h"
 #include "graphic/graphic_fields.h"
+#include "graphic/graphic_plot.h"
 #include "graphic/graphic_screens.h"
 #include "graphic/graphic_takeover.h"
 #include "graphic/unit_peak.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int graphicMethod = 4;
 constexpr int keyHelpPage = 33;
 constexpr int pondPauseSeconds = 5;
+constexpr int plotKeyRow = 23;  // the key bar of the input screens is full
 
 // What the procedure holds while it runs; built anew on every entry.
 struct GraphicRun {
@@ -99,8 +101,10 @@ void describe(GraphicRun& run) {
   d.state = &shared.graphicState;
   d.identFields = 6;
   d.titleIndex = graphicMethod;
-  d.pages = {
-      {.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}, {.firstField = rainTypeField}};
+  d.pages = {{.firstField = 0, .helpPage = keyHelpPage},
+             {.firstField = 1, .plotKeyRow = plotKeyRow},
+             {.firstField = rainTypeField, .plotKeyRow = plotKeyRow}};
+  d.plotHelp = frequencyPlotHelp();
   d.curveNumber = runCurveNumber;
   d.tcTt = runTcTt;
   d.handOverPage = graphicInput1Page;
@@ -128,6 +132,12 @@ void describe(GraphicRun& run) {
     return true;
   };
   hooks.takeOver = [&run](ProcedureForm&, int key) { return takeOver(run, key); };
+  hooks.plotViews = [](const ProcedureForm&) {
+    return shared.graphicState == 2 && plottedStormCount() > 0 ? 1 : 0;
+  };
+  hooks.plot = [](const ProcedureForm&, int, bool colour) {
+    return drawChart(frequencyChart(), colour);
+  };
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "shell/shared_data.h"
 #include "storage/storage_compute.h"
 #include "storage/storage_fields.h"
+#include "storage/storage_plot.h"
 #include "storage/storage_refusals.h"
 #include "storage/storage_screens.h"
 #include "storage/storage_takeover.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int storageMethod = 6;
 constexpr int descriptionHelpPage = 52;
 constexpr int computeAbortedMessage = 20;
+constexpr int plotKeyRow = 25;
 constexpr const char* parkHint = "1End of input, press a cursor/page/function key to continue ";
 
 // What the procedure holds while it runs; built anew on every entry.
@@ -112,7 +114,9 @@ void describe(StorageRun& run) {
   d.state = &shared.storageState;
   d.identFields = 6;
   d.titleIndex = storageMethod;
-  d.pages = {{.firstField = 0, .helpPage = descriptionHelpPage}, {.firstField = 1}};
+  d.pages = {{.firstField = 0, .helpPage = descriptionHelpPage},
+             {.firstField = 1, .plotKeyRow = plotKeyRow}};
+  d.plotHelp = storagePlotHelp();
   d.curveNumber = runCurveNumber;
   d.handOverPage = storageInputPage;
   ProcedureHooks& hooks = d.hooks;
@@ -135,6 +139,10 @@ void describe(StorageRun& run) {
     return false;
   };
   hooks.takeOver = [&run](ProcedureForm&, int) { return takeOver(run); };
+  hooks.plotViews = [](const ProcedureForm&) { return shared.storageState == 2 ? 1 : 0; };
+  hooks.plot = [&run](const ProcedureForm&, int, bool colour) {
+    return drawChart(storageChart(run.table, shared.storageTypeIndex), colour);
+  };
 }
 
 }  // namespace

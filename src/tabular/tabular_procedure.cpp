@@ -1,5 +1,6 @@
 #include "tabular/tabular_procedure.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "screen/procedure_form.h"
 #include "shell/shared_data.h"
 #include "tabular/composite.h"
+#include "tabular/hydrograph_plot.h"
 #include "tabular/hydrograph_table.h"
 #include "tabular/tabular_compute.h"
 #include "tabular/tabular_fields.h"
@@ -27,6 +29,7 @@ constexpr int keyHelpPage = 43;
 constexpr int resultsPage = 3;
 constexpr int flowPathPage = 4;
 constexpr int compositeRow = 11;
+constexpr int plotKeyRow = 23;  // the results screen's key line is full
 
 // What the procedure holds while it runs; built anew on every entry.
 struct TabularRun {
@@ -133,8 +136,9 @@ void describe(TabularRun& run) {
   d.pages = {{.firstField = 0, .helpPage = keyHelpPage},
              {.firstField = 1},
              {.firstField = firstSubareaField},
-             {.firstField = 0, .display = true},
+             {.firstField = 0, .display = true, .plotKeyRow = plotKeyRow},
              {.firstField = 0, .display = true}};
+  d.plotHelp = hydrographPlotHelp();
   d.curveNumber = runCurveNumber;
   d.tcTt = runTcTt;
   d.handOverPage = tabularInput2Page;
@@ -176,6 +180,12 @@ void describe(TabularRun& run) {
     return firstSubareaField;
   };
   hooks.displayKey = [&run](ProcedureForm&, int key) { displayKey(run, key); };
+  hooks.plotViews = [](const ProcedureForm&) {
+    return shared.tabularState == 2 ? std::max(namedSubareaCount(), 1) : 0;
+  };
+  hooks.plot = [](const ProcedureForm&, int view, bool colour) {
+    return drawChart(hydrographChart(tableHydrographs(), view), colour);
+  };
 }
 
 }  // namespace
