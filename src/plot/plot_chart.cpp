@@ -112,18 +112,26 @@ void drawCurve(Raster& raster, const Frame& frame, const PlotSeries& series, boo
   const int first = std::max(frame.column(series.points.front().first), frame.axisColumn + 1);
   const int last = std::min(frame.column(series.points.back().first), plotRightColumn);
   std::optional<int> previous;
+  std::size_t next = 0;  // the first data point not yet passed
   for (int column = first; column <= last; ++column) {
-    const double x =
-        std::clamp(frame.xAt(column), series.points.front().first, series.points.back().first);
+    const double x = std::clamp(frame.xAt(column), series.points.front().first,
+                                series.points.back().first);
     const std::optional<double> y = valueAt(frame, series, x);
     if (!y) continue;
     const int p = frame.point(*y);
-    // The column runs from its own point to the one before it, so steep parts stay joined.
     int low = p;
     int high = p;
+    // The points that fall in this column are drawn where they are, so no peak is cut.
+    for (; next < series.points.size() && frame.column(series.points[next].first) <= column;
+         ++next) {
+      const int q = frame.point(series.points[next].second);
+      low = std::min(low, q);
+      high = std::max(high, q);
+    }
+    // The column reaches to the point before it, so steep parts stay joined.
     if (previous) {
-      low = std::min(p, *previous + 1);
-      high = std::max(p, *previous - 1);
+      low = std::min(low, *previous + 1);
+      high = std::max(high, *previous - 1);
     }
     for (int q = low; q <= high; ++q) setPoint(raster, column, q, series, colour);
     previous = p;
