@@ -2,12 +2,12 @@
 
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "record/shared_data.h"
 #include "screen/colour_roles.h"
 #include "screen/ident_fields.h"
 #include "screen/messages.h"
 #include "screen/plot_view.h"
 #include "screen/print_checks.h"
-#include "shell/shared_data.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

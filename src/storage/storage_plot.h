@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "hydrology/storage_curve.h"
 #include "plot/plot_chart.h"
-#include "storage/storage_curve.h"
 
 // The plot of a storage compute: the storage curve of the rainfall type over
 // the range of peak outflow to inflow the method allows, with the computed

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/shared_data.h"
-#include "tabular/composite.h"
+#include "hydrology/composite.h"
+#include "record/shared_data.h"
 
 namespace {
 

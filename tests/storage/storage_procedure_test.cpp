@@ -6,7 +6,7 @@
 #include <string>
 
 #include "plot/plot_chart.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "support/drive_list.h"
 #include "support/shell_session.h"
 #include "tabular/tabular_takeover.h"
