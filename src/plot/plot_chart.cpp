@@ -38,9 +38,11 @@ struct Frame {
   int axisColumn = 0;  // the value axis; the plot area starts one column right
   int width = 0;       // columns of the plot area
 
+  // A value the axis cannot place (an empty range, a logarithm of 0) falls on its start.
   double fraction(const PlotAxis& axis, double value) const {
-    if (axis.logarithmic) return std::log(value / axis.lo) / std::log(axis.hi / axis.lo);
-    return (value - axis.lo) / (axis.hi - axis.lo);
+    const double t = axis.logarithmic ? std::log(value / axis.lo) / std::log(axis.hi / axis.lo)
+                                      : (value - axis.lo) / (axis.hi - axis.lo);
+    return std::isfinite(t) ? t : 0;
   }
   int column(double x) const {
     return axisColumn + 1 + static_cast<int>(std::lround(fraction(chart->x, x) * (width - 1)));
@@ -114,8 +116,8 @@ void drawCurve(Raster& raster, const Frame& frame, const PlotSeries& series, boo
   std::optional<int> previous;
   std::size_t next = 0;  // the first data point not yet passed
   for (int column = first; column <= last; ++column) {
-    const double x = std::clamp(frame.xAt(column), series.points.front().first,
-                                series.points.back().first);
+    const double x =
+        std::clamp(frame.xAt(column), series.points.front().first, series.points.back().first);
     const std::optional<double> y = valueAt(frame, series, x);
     if (!y) continue;
     const int p = frame.point(*y);
@@ -218,6 +220,7 @@ struct Place {
 void placeLabel(PlotGrid& grid, const Frame& frame, const Raster& raster, std::vector<Box>& taken,
                 const std::vector<Place>& places, const std::string& text) {
   const int length = static_cast<int>(text.size());
+  if (length == 0 || length > plotColumns - frame.axisColumn) return;
   auto boxAt = [&](const Place& place) {
     const int left = std::clamp(place.left, frame.axisColumn + 1, plotColumns + 1 - length);
     return Box{std::clamp(place.row, plotTopRow, plotBottomRow), left, left + length - 1};
