@@ -1,5 +1,7 @@
 #include "screen/plot_view.h"
 
+#include <span>
+
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "record/shared_data.h"
@@ -13,7 +15,20 @@ static_assert(plotRows == screenRows && plotColumns == screenColumns);
 constexpr int helpFirstRow = 3;
 
 // Bright colours for the series after the main curve; the order keeps neighbours apart.
-constexpr int seriesColours[] = {11, 10, 13, 9, 14, 3, 2, 5, 6, 4, 8};
+constexpr int seriesColours[] = {11, 10, 13, 9, 14, 3, 2, 5, 6, 4, 8, 12, 1};
+constexpr int secondaryColours[] = {12, 13};
+
+// The first of colours that stands out from the background, the main curve, the markers
+// and `taken`, after skipping `index` of them.
+int distinctColour(std::span<const int> colours, int index, int taken) {
+  for (const int colour : colours) {
+    if ((colour & 7) == (shared.colorBg & 7) || colour == shared.colorHighlightFg ||
+        colour == shared.colorKeyFg || colour == taken)
+      continue;
+    if (index-- == 0) return colour;
+  }
+  return shared.colorNormalFg;
+}
 
 int colourOf(PlotInk ink) {
   switch (ink) {
@@ -29,17 +44,12 @@ int colourOf(PlotInk ink) {
     case PlotInk::marker:
       return shared.colorKeyFg;
     case PlotInk::secondary:
-      return 12;
+      return distinctColour(secondaryColours, 0, -1);
     default:
       break;
   }
-  // Series colours skip the background and the main curve's colour.
-  int index = static_cast<int>(ink) - static_cast<int>(PlotInk::series1);
-  for (const int colour : seriesColours) {
-    if ((colour & 7) == (shared.colorBg & 7) || colour == shared.colorHighlightFg) continue;
-    if (index-- == 0) return colour;
-  }
-  return shared.colorNormalFg;
+  return distinctColour(seriesColours, static_cast<int>(ink) - static_cast<int>(PlotInk::series1),
+                        distinctColour(secondaryColours, 0, -1));
 }
 
 void showHelpPage(const std::vector<std::string>& help) {
@@ -54,11 +64,11 @@ void showHelpPage(const std::vector<std::string>& help) {
   while (pollKey() != keyEsc) beep();
 }
 
-}  // namespace
-
 uint8_t plotAttribute(PlotInk ink, PlotInk back) {
   return textAttribute(colourOf(ink), colourOf(back));
 }
+
+}  // namespace
 
 void paintPlot(const PlotGrid& grid) {
   ScreenBuffer& screen = consoleBuffer();

@@ -9,11 +9,8 @@
 // A plot on the whole screen: the painter copies its cells in the configured
 // colours, and a small key loop steps through its views and shows its help.
 
-/// Attribute of a cell drawn in ink over back: the configured colours for text, keys and
-/// the main curve, fixed distinct colours for further series, none equal to the background.
-uint8_t plotAttribute(PlotInk ink, PlotInk back);
-
-/// Copies grid to the console.
+/// Copies grid to the console: the configured colours for text, keys and the main curve,
+/// fixed distinct colours for the other curves, none the same as the background.
 void paintPlot(const PlotGrid& grid);
 
 /// Draws view 0 of a plot with `views` views (colour: whether the terminal shows colours)

@@ -59,8 +59,11 @@ void showPlotKey(ProcedureForm& form) {
   const bool wanted = plotViews(form) > 0;
   if (!wanted && !form.plotKeyShown) return;
   const int row = pageOf(form, form.page).plotKeyRow;
+  // The text position and colour stay as the page left them.
   ScreenBuffer& screen = consoleBuffer();
-  const ScreenBuffer before = screen;
+  const int cursorRow = screen.cursorRow;
+  const int cursorColumn = screen.cursorColumn;
+  const uint8_t attribute = screen.attribute;
   if (row != 0) {
     setNormalColor();
     consolePrintAt(row, plotKeyColumn, wanted ? "  Plot" : "      ");
@@ -69,9 +72,9 @@ void showPlotKey(ProcedureForm& form) {
       consolePrintAt(row, plotKeyColumn, "F8");
     }
   }
-  screen.cursorRow = before.cursorRow;
-  screen.cursorColumn = before.cursorColumn;
-  screen.attribute = before.attribute;
+  screen.cursorRow = cursorRow;
+  screen.cursorColumn = cursorColumn;
+  screen.attribute = attribute;
   form.plotKeyShown = wanted;
 }
 
