@@ -408,6 +408,6 @@ std::string plotNumber(double value, int decimals) {
     while (number.back() == '0') number.pop_back();
     if (number.back() == '.') number.pop_back();
   }
-  if (number == "-0") number = "0";
+  if (number == "-0") number.erase(0, 1);
   return number;
 }
