@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plot/plot_chart.h"
+#include "record/computed_marks.h"
 #include "record/shared_data.h"
 #include "support/drive_list.h"
 #include "support/shell_session.h"
