@@ -5,6 +5,7 @@
 #include "hydrology/unit_peak.h"
 #include "platform/number_text.h"
 #include "record/shared_data.h"
+#include "record/units.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ bool computeGraphicStorms(const UnitPeakTable& table) {
     shared.stormUnitPeak[i] = peak.unitPeak;
     shared.stormIaPUsed[i] = peak.iaRatioUsed;
     // qp = qu Am Q Fp, multiplied in this order in single precision.
-    shared.stormPeak[i] =
-        shared.stormUnitPeak[i] * shared.stormRunoff[i] * shared.graphicArea * pond.factor / 640.0f;
+    shared.stormPeak[i] = shared.stormUnitPeak[i] * shared.stormRunoff[i] * shared.graphicArea *
+                          pond.factor / acresPerSqMi;
   }
   // A drainage area or rainfall beyond any the screens accept can overflow the peaks.
   if (allFinite(shared.stormPeak) && allFinite(shared.stormRunoff) &&

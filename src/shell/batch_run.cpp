@@ -13,7 +13,7 @@
 #include "files/project_file.h"
 #include "files/project_recompute.h"
 #include "files/report_channel.h"
-#include "files/report_frame.h"
+#include "files/report_offers.h"
 #include "files/results_csv.h"
 #include "files/results_svg.h"
 #include "platform/backend.h"
@@ -114,7 +114,7 @@ std::string writeOutput(const std::string& path, std::string_view text) {
 // without being read.
 std::string loadHostProject(const std::string& path) {
   InputFile file;
-  int error = openInputPath(path, file);
+  int error = openHostInput(path, file);
   if (error == errPathAccess) return "is a directory";
   if (error != errNone && error != errBadFileMode) return std::strerror(errno);
   if (error == errNone) error = loadProject(file);
