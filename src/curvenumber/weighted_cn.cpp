@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "curvenumber/area_units.h"
 #include "platform/number_text.h"
 #include "shell/shared_data.h"
 
@@ -20,12 +21,12 @@ void setMark(int subarea, int item, char mark) {
 
 }  // namespace
 
-SubareaTotal weightedCurveNumber(std::span<const std::string> areas,
+SubareaTotal weightedCurveNumber(std::span<const float> areas,
                                  std::span<const int16_t> curveNumbers) {
   float sum = 0;
   float total = 0;
   for (std::size_t k = 0; k < areas.size(); ++k) {
-    const float area = leadingNumber(areas[k]);
+    const float area = areas[k];
     sum += area * static_cast<float>(curveNumbers[k]);
     total += area;
   }
@@ -37,10 +38,10 @@ SubareaTotal weightedCurveNumber(std::span<const std::string> areas,
 
 std::string updateSubareaTotal(int subarea) {
   const int count = shared.landUseCount[subarea];
-  std::vector<std::string> areas;
+  std::vector<float> areas;
   std::vector<int16_t> curveNumbers;
   for (int k = 1; k <= count; ++k) {
-    areas.push_back(shared.landUseArea[subarea][k]);
+    areas.push_back(static_cast<float>(landUseAreaValue(subarea, k)));
     curveNumbers.push_back(shared.landUseCode[subarea][k][3]);
   }
   const SubareaTotal total = weightedCurveNumber(areas, curveNumbers);

@@ -60,6 +60,7 @@ void readLandUse(ProjectReader& in, SharedProjectData& d) {
     for (int j = 1; j <= maxLandUses; ++j) {
       d.landUseCode[k][j] = {};
       d.landUseArea[k][j].clear();
+      d.landUseExact[k][j] = 0;
     }
     for (int g = 1; g <= 4; ++g) {
       d.urbanLandUse[k][g][1] = "**";
