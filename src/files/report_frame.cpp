@@ -6,7 +6,6 @@
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "screen/messages.h"
-#include "platform/number_text.h"
 #include "shell/shared_data.h"
 
 ReportRun report;
@@ -95,6 +94,15 @@ void reportAt(int column, std::string_view text) {
   if (report.column > column) reportLineEnd();
   if (report.column < column) reportText(std::string(column - report.column, ' '));
   reportText(text);
+}
+
+void reportCellAt(int column, std::string_view text) {
+  if (report.column > 1 && report.column >= column) {
+    reportText(" ");
+    reportText(text);
+    return;
+  }
+  reportAt(column, text);
 }
 
 void reportText(std::string_view text) {
