@@ -1,5 +1,7 @@
 #include "screen/messages.h"
 
+#include <algorithm>
+
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "screen/colour_roles.h"
@@ -10,6 +12,10 @@ namespace {
 constexpr int messageRow = 24;
 constexpr int messageColumn = 2;
 constexpr int messageWidth = 70;  // columns 2-71; the NUM/CAPS indicator follows
+
+// Width of the last message shown: one longer than the line ran over the indicator's
+// cells, and the next message clears them too.
+int shownWidth = 0;
 
 }  // namespace
 
@@ -22,12 +28,14 @@ void showMessage(const std::string& text) {
     beep();
   }
   consoleLocate(messageRow, messageColumn);
-  consolePrint(std::string(messageWidth, ' '));
+  consolePrint(std::string(static_cast<std::size_t>(std::max(messageWidth, shownWidth)), ' '));
+  shownWidth = 0;
   if (!shown.empty() && shown[0] == ' ') {
     consoleLocate(messageRow, messageColumn);
     setColour(ColourRole::message);
     consolePrint(shown);
     setColour(ColourRole::normal);
+    shownWidth = static_cast<int>(shown.size());
   }
   shared.message.clear();
 }
