@@ -5,7 +5,7 @@
 
 #include "curvenumber/area_units.h"
 #include "platform/number_text.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 
