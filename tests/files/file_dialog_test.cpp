@@ -73,6 +73,18 @@ TEST(FileDialog, OverwritingKeepsThePreviousVersionAsBak) {
   EXPECT_EQ(session.drive.read("PROJ.40"), projectText(session.drive, shared));
 }
 
+// A backup that cannot be made (its name is a directory) is said; the project is saved.
+TEST(FileDialog, ABackupThatCannotBeMadeIsSaid) {
+  ShellSession session;
+  session.drive.write("PROJ.40", "old version\r\n");
+  session.drive.makeDirectory("PROJ.BAK");
+  const HeadlessRun run = runHeadless("{F4}Eproj{Enter}Y", menuForever);
+  ASSERT_TRUE(run.scriptEnded);
+  EXPECT_EQ(messageLine(run.lastScreen),
+            " SAVE successful, but no backup of the previous file could be made");
+  EXPECT_EQ(session.drive.read("PROJ.40"), projectText(session.drive, shared));
+}
+
 TEST(FileDialog, QuestionsAndTheirOutcomes) {
   struct Case {
     const char* what;
