@@ -368,6 +368,67 @@ TEST(TerminalPty, CtrlZSuspendsAndResumes) {
   EXPECT_EQ(run.report, "ready stopped restored 113 ");
 }
 
+// A stop from outside the program, as `kill -TSTP` or `kill -STOP` and then `fg` give it:
+// once continued the program shows its whole screen again. SIGTSTP also gives the
+// terminal back while stopped, as Ctrl-Z does. The child plays the shell.
+TEST(TerminalPty, AStopFromOutsideRedrawsTheScreenOnContinue) {
+  for (int stopSignal : {SIGTSTP, SIGSTOP}) {
+    SCOPED_TRACE(stopSignal);
+    bool typed = false;
+    const PtyRun run = runOnPty(
+        [stopSignal](int reportFd) {
+          termios before{};
+          tcgetattr(STDIN_FILENO, &before);
+          signal(SIGTTOU, SIG_IGN);
+          int ready[2];
+          if (pipe(ready) != 0) return 92;
+          const pid_t program = fork();
+          if (program == 0) {
+            setpgid(0, 0);
+            tcsetpgrp(STDIN_FILENO, getpid());
+            signal(SIGTTOU, SIG_DFL);
+            auto terminal = makeTerminalBackend();
+            paintForm();
+            terminal->present(consoleBuffer());
+            if (write(ready[1], "r", 1) < 0) _exit(91);
+            const std::string key = std::to_string(terminal->readKey(15000)) + " ";
+            if (write(reportFd, key.data(), key.size()) < 0) _exit(91);
+            _exit(0);
+          }
+          setpgid(program, program);
+          char byte = 0;
+          if (read(ready[0], &byte, 1) != 1) return 93;
+          kill(program, stopSignal);
+          int status = 0;
+          waitpid(program, &status, WUNTRACED);
+          termios during{};
+          tcgetattr(STDIN_FILENO, &during);
+          tcsetpgrp(STDIN_FILENO, getpgrp());
+          std::string seen = WIFSTOPPED(status) ? "stopped " : "not stopped ";
+          if (stopSignal == SIGTSTP)
+            seen += sameModes(before, during) ? "restored " : "modes left ";
+          if (write(reportFd, seen.data(), seen.size()) < 0) return 91;
+          writeMark(markA);
+          tcsetpgrp(STDIN_FILENO, program);
+          kill(-program, SIGCONT);
+          waitpid(program, &status, 0);
+          return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+        },
+        {.onProgress = [&](int master, const PtyRun& soFar) {
+          // The screen shown again after the stop: then a key for the program.
+          const size_t stop = soFar.output.find(markA);
+          if (!typed && stop != std::string::npos &&
+              soFar.output.find("Drainage area", stop) != std::string::npos) {
+            if (write(master, "q", 1) < 0) ADD_FAILURE() << "cannot type";
+            typed = true;
+          }
+        }});
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0);
+    EXPECT_EQ(run.report, stopSignal == SIGTSTP ? "stopped restored 113 " : "stopped 113 ");
+  }
+}
+
 // A pause (the idle loop of a seconds delay) reads no key, yet Ctrl-C typed during it
 // ends the program at once instead of after the pause.
 TEST(TerminalPty, CtrlCEndsAPauseAtOnce) {
