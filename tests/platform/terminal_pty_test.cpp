@@ -646,6 +646,42 @@ TEST(TerminalPty, BoxesAndColoursFallBack) {
 
 // The program itself on the bundled data: Ctrl-C ends it with status 130 and, once the
 // terminal is restored, nothing more is written to it.
+// An Esc typed while "QW40 NOT APPLICABLE" shows is not read by the menu after it as a
+// request to quit.
+TEST(TerminalPty, KeysTypedDuringATimedWaitAreDiscarded) {
+  int step = 0;
+  size_t waitShown = 0;
+  const PtyRun run = runOnPty(
+      [](int) {
+        if (chdir(QW40_SOURCE_DATA_DIR) != 0) return 126;
+        execl(QW40_BINARY, "qw40", static_cast<char*>(nullptr));
+        return 127;
+      },
+      {.onProgress = [&](int master, const PtyRun& soFar) {
+        const auto type = [master](const char* keys) {
+          if (write(master, keys, std::strlen(keys)) < 0) ADD_FAILURE() << "cannot type";
+        };
+        if (step == 0 && soFar.output.find("QW-40") != std::string::npos) {
+          type(" 1\r");
+          ++step;
+        } else if (step == 1 && soFar.output.find("available") != std::string::npos) {
+          type("N");
+          ++step;
+        } else if (step == 2 &&
+                   (waitShown = soFar.output.find("APPLICABLE")) != std::string::npos) {
+          type("\x1b");
+          ++step;
+        } else if (step == 3 && soFar.output.find("SELECTION", waitShown) != std::string::npos) {
+          type("\x03");
+          ++step;
+        }
+      }});
+  ASSERT_EQ(step, 4) << run.output;
+  ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+  EXPECT_EQ(WEXITSTATUS(run.status), 130);
+  EXPECT_EQ(run.output.find("Verify a return", waitShown), std::string::npos);
+}
+
 TEST(TerminalPty, CtrlCEndsTheProgramAndLeavesTheTerminalClean) {
   bool typed = false;
   const PtyRun run = runOnPty(
