@@ -92,6 +92,14 @@ double landUseAreaValue(int subarea, int k) {
   return textValue(text);
 }
 
+double landUseAreaRounding(int subarea, int k) {
+  const std::string& text = shared.landUseArea[subarea][k];
+  const std::size_t point = text.find('.');
+  if (text.size() != 4 || point == std::string::npos || point == 3) return 0;
+  if (landUseAreaValue(subarea, k) != textValue(text)) return 0;
+  return 0.5 / std::pow(10.0, static_cast<double>(3 - point));
+}
+
 std::string fourCharacterArea(double v) {
   const std::string t1 = exponentWrittenOut(" " + doubleNumberText(v));
   const std::size_t point = t1.find('.', 1);

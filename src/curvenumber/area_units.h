@@ -19,6 +19,11 @@ std::string fourCharacterArea(double v);
 /// value of the text.
 double landUseAreaValue(int subarea, int k);
 
+/// How far the value of entry k's text may lie above the area it was rounded from: half
+/// a unit of its last decimal for a full four-character text with decimals and no
+/// precise value behind it (as a conversion writes it), else 0.
+double landUseAreaRounding(int subarea, int k);
+
 /// What a change of units did.
 struct AreaUnitsChange {
   bool refused = false;  // not A, S or P: the field keeps its letter

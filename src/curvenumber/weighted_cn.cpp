@@ -53,9 +53,14 @@ std::string updateSubareaTotal(int subarea) {
   if (shared.graphicState > 0 && subarea == 1) shared.graphicState = 1;
   if (shared.tabularState > 0 && subarea <= 10) shared.tabularState = 1;
   if (shared.storageState > 0 && subarea == 11) shared.storageState = 1;
-  if (shared.areaUnits == 3 && total.area > 100)
-    return " Total subarea cover description exceeds 100% - please adjust ";
-  return "";
+  if (shared.areaUnits != 3 || total.area <= 100) return "";
+  // Percentages rounded into four characters may add up to a little over 100 (.133 and
+  // 99.9 of a whole subarea): a total within their rounding is a whole subarea.
+  double rounding = 0;
+  for (int k = 1; k <= count; ++k) rounding += landUseAreaRounding(subarea, k);
+  constexpr double singleError = 1e-5;  // of a single-precision total near 100
+  if (total.area - rounding <= 100 + singleError) return "";
+  return " Total subarea cover description exceeds 100% - please adjust ";
 }
 
 std::string outOfRangeNotice(const std::string& callerLabel) {

@@ -171,6 +171,32 @@ TEST_F(AreaUnitsTest, PercentOfAWholeSubareaIsAHundred) {
   }
 }
 
+// Percentages without the values behind them (as a project file gives them back) count
+// as a whole subarea while their total is within the rounding of their four characters.
+TEST_F(AreaUnitsTest, APercentTotalWithinTheRoundingOfItsTextsIsAccepted) {
+  struct Case {
+    std::vector<std::string> texts;
+    bool refused;
+  };
+  const Case cases[] = {
+      {{".133", "99.9"}, false},          // 100.033, each text half a unit from its value
+      {{"33.4", "33.3", "33.4"}, false},  // 100.1 within .15
+      {{"33.4", "33.4", "33.4"}, true},   // 100.2 beyond it
+      {{"50.1", "50"}, true},             // a whole number is what was typed
+      {{"60", "50"}, true},
+      {{"99.9", "1.01"}, true},  // 100.91 is beyond .05 + .005
+      {{"100", ".001"}, true},   // .001 stands for .0005 at least
+  };
+  shared.areaUnits = 3;
+  shared.areaUnitsText = "Percent";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.texts.front() + " " + c.texts.back());
+    landUse(1, c.texts);
+    EXPECT_EQ(updateSubareaTotal(1),
+              c.refused ? " Total subarea cover description exceeds 100% - please adjust " : "");
+  }
+}
+
 // The value behind a text stays while the entry keeps its text and goes when another is typed.
 TEST_F(AreaUnitsTest, ATypedTextIsItsOwnValue) {
   landUse(1, {"10.2", "7680"});  // entries in fields 19 and 20 of page 1
