@@ -310,6 +310,22 @@ TEST(TerminalPty, KeysTypedOnTheTerminal) {
   EXPECT_EQ(run.report, "ready 97 -59 -59 -72 -81 130 -15 8 13 27 exit 130");
 }
 
+// The program's side of a job under a shell played by the test: in a process group of its
+// own in the foreground it shows the form, writes ready on readyFd, and reports on reportFd
+// the next key it reads (0 when none comes within 15 seconds).
+[[noreturn]] void runFormAsJob(int readyFd, const char* ready, int reportFd) {
+  setpgid(0, 0);
+  tcsetpgrp(STDIN_FILENO, getpid());
+  signal(SIGTTOU, SIG_DFL);
+  auto terminal = makeTerminalBackend();
+  paintForm();
+  terminal->present(consoleBuffer());
+  if (write(readyFd, ready, std::strlen(ready)) < 0) _exit(91);
+  const std::string key = std::to_string(terminal->readKey(15000)) + " ";
+  if (write(reportFd, key.data(), key.size()) < 0) _exit(91);
+  _exit(0);
+}
+
 // Ctrl-Z under a shell: the program stops with the terminal as it was found, and
 // once continued it takes the terminal back and shows its screen again. The
 // child plays the shell; the program runs in a process group of its own.
@@ -322,18 +338,7 @@ TEST(TerminalPty, CtrlZSuspendsAndResumes) {
         tcgetattr(STDIN_FILENO, &before);
         signal(SIGTTOU, SIG_IGN);
         const pid_t program = fork();
-        if (program == 0) {
-          setpgid(0, 0);
-          tcsetpgrp(STDIN_FILENO, getpid());
-          signal(SIGTTOU, SIG_DFL);
-          auto terminal = makeTerminalBackend();
-          paintForm();
-          terminal->present(consoleBuffer());
-          if (write(reportFd, "ready ", 6) < 0) _exit(91);
-          const std::string key = std::to_string(terminal->readKey(10000)) + " ";
-          if (write(reportFd, key.data(), key.size()) < 0) _exit(91);
-          _exit(0);
-        }
+        if (program == 0) runFormAsJob(reportFd, "ready ", reportFd);
         setpgid(program, program);
         int status = 0;
         waitpid(program, &status, WUNTRACED);
@@ -383,18 +388,7 @@ TEST(TerminalPty, AStopFromOutsideRedrawsTheScreenOnContinue) {
           int ready[2];
           if (pipe(ready) != 0) return 92;
           const pid_t program = fork();
-          if (program == 0) {
-            setpgid(0, 0);
-            tcsetpgrp(STDIN_FILENO, getpid());
-            signal(SIGTTOU, SIG_DFL);
-            auto terminal = makeTerminalBackend();
-            paintForm();
-            terminal->present(consoleBuffer());
-            if (write(ready[1], "r", 1) < 0) _exit(91);
-            const std::string key = std::to_string(terminal->readKey(15000)) + " ";
-            if (write(reportFd, key.data(), key.size()) < 0) _exit(91);
-            _exit(0);
-          }
+          if (program == 0) runFormAsJob(ready[1], "r", reportFd);
           setpgid(program, program);
           char byte = 0;
           if (read(ready[0], &byte, 1) != 1) return 93;
