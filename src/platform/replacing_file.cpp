@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/dos_files.h"
 #include "platform/errors.h"
 #include "platform/temporary_files.h"
 
@@ -102,6 +103,7 @@ bool keepPrevious(const std::string& targetPath, const std::string& backupPath,
   const bool made =
       ::link(targetPath.c_str(), pending.c_str()) == 0 || copyFile(targetPath, pending);
   const bool kept = made && ::rename(pending.c_str(), backupPath.c_str()) == 0;
+  if (kept) noteCreatedFile(backupPath);
   if (!kept) ::unlink(pending.c_str());
   releaseTemporary(slot);
   return kept;
@@ -260,6 +262,7 @@ int commitReplacing(ReplacingFile& file, bool keepBackup) {
   }
   file.temporaryPath.clear();
   releaseHold(file);
+  noteCreatedFile(file.targetPath);
   syncDirectory(directoryOf(file.targetPath));
   return errNone;
 }

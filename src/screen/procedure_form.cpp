@@ -9,6 +9,7 @@
 namespace {
 
 FileDialogAction fileDialogAction = nullptr;
+HandOverProcedures installedHandOvers;
 
 constexpr int pleaseWaitMessage = 10;
 
@@ -20,8 +21,12 @@ const ProcedureHooks& hooksOf(const ProcedureForm& form) { return form.descripti
 
 bool isIntro(const ProcedureForm& form) { return pageOf(form, form.page).firstField == 0; }
 
-int helpTopic(const ProcedureForm& form, int field) {
-  return hooksOf(form).helpTopic ? hooksOf(form).helpTopic(form, field) : form.editor.helpPage;
+int helpPageOf(const ProcedureForm& form, int field) {
+  const std::vector<FieldHelp>& list = form.description->fieldHelp;
+  if (list.empty()) return form.editor.helpPage;
+  for (const FieldHelp& entry : list)
+    if (field <= entry.lastField) return entry.helpPage;
+  return list.back().helpPage;
 }
 
 // The park field that ends the page on which field stands.
@@ -38,7 +43,7 @@ void rememberCursor(ProcedureForm& form) {
   form.lastPosition[page] = pageOf(form, form.page).rememberColumn ? form.editor.position : 1;
 }
 
-void repaint(ProcedureForm& form) {
+void paintPage(ProcedureForm& form) {
   if (hooksOf(form).paint) hooksOf(form).paint(form);
 }
 
@@ -61,8 +66,8 @@ void redrawOtherFields(ProcedureForm& form, int field) {
     if (f != field) showFieldText(editor.table, editor.values[f], f);
 }
 
-void fieldHandler(ProcedureForm& form, int field, std::string& text, int& newField,
-                  int& newPosition) {
+void handleField(ProcedureForm& form, int field, std::string& text, int& newField,
+                 int& newPosition) {
   if (field <= form.description->identFields) {
     identField(form, field, text, newField, newPosition);
     return;
@@ -84,7 +89,7 @@ void fieldHandler(ProcedureForm& form, int field, std::string& text, int& newFie
   }
 }
 
-void pageSwitch(ProcedureForm& form, int key) {
+void turnFormPage(ProcedureForm& form, int key) {
   const int count = static_cast<int>(form.description->pages.size());
   const int next = hooksOf(form).turnPage ? hooksOf(form).turnPage(form, key)
                    : key == keyPgDn       ? (form.page + 1) % count
@@ -136,7 +141,7 @@ bool handOverAllowed(const ProcedureForm& form, int key) {
   return !hooksOf(form).handOverAllowed || hooksOf(form).handOverAllowed(form, key);
 }
 
-void functionKey(ProcedureForm& form, int key) {
+void answerFunctionKey(ProcedureForm& form, int key) {
   const ProcedureDescription& description = *form.description;
   switch (key) {
     case keyF2: {
@@ -154,6 +159,12 @@ void functionKey(ProcedureForm& form, int key) {
     case keyF4:
       openDialog(form, "SAVE");
       return;
+    case keyF7:
+      if (description.hooks.compute) {
+        description.hooks.compute(form);
+        return;
+      }
+      break;
     case keyF9:
       if (description.curveNumber != nullptr && handOverAllowed(form, key)) {
         handOver(form, key, description.curveNumber);
@@ -172,7 +183,7 @@ void functionKey(ProcedureForm& form, int key) {
   if (!description.hooks.action || !description.hooks.action(form, key)) buildMessage(-key);
 }
 
-void escape(ProcedureForm& form) {
+void escapeForm(ProcedureForm& form) {
   form.editor.done = !hooksOf(form).escape || hooksOf(form).escape(form);
 }
 
@@ -180,17 +191,17 @@ FieldEditorHooks editorHooks(ProcedureForm& form) {
   FieldEditorHooks hooks;
   hooks.fieldHandler = [&form](FieldForm&, int field, std::string& text, int& newField,
                                int& newPosition) {
-    fieldHandler(form, field, text, newField, newPosition);
+    handleField(form, field, text, newField, newPosition);
   };
-  hooks.helpTopic = [&form](const FieldForm&, int field) { return helpTopic(form, field); };
+  hooks.helpTopic = [&form](const FieldForm&, int field) { return helpPageOf(form, field); };
   if (hooksOf(form).parkMessage)
     hooks.parkMessage = [&form](const FieldForm&, int field) {
       return hooksOf(form).parkMessage(form, field);
     };
-  hooks.pageSwitch = [&form](FieldForm&, int key) { pageSwitch(form, key); };
-  hooks.repaint = [&form](FieldForm&) { repaint(form); };
-  hooks.functionKey = [&form](FieldForm&, int key) { functionKey(form, key); };
-  hooks.escape = [&form](FieldForm&) { escape(form); };
+  hooks.pageSwitch = [&form](FieldForm&, int key) { turnFormPage(form, key); };
+  hooks.repaint = [&form](FieldForm&) { paintPage(form); };
+  hooks.functionKey = [&form](FieldForm&, int key) { answerFunctionKey(form, key); };
+  hooks.escape = [&form](FieldForm&) { escapeForm(form); };
   hooks.ownKey = [&form](FieldForm&, int key) {
     if (!pageOf(form, form.page).display) return false;
     if (hooksOf(form).displayKey) hooksOf(form).displayKey(form, key);
@@ -235,7 +246,7 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
   editor.parkHoldsCursor = shown.parkHoldsCursor;
   editor.helpContext = shown.helpContext;
   if (editor.introPage) editor.helpPage = shown.helpPage;
-  repaint(form);
+  paintPage(form);
   if (editor.introPage) return;
   const auto index = static_cast<std::size_t>(page);
   if (field == 0) {
@@ -247,12 +258,29 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
   editor.buffer = editor.values[field];
   // The text being edited may have been dropped: the cursor stays on what is kept.
   editor.position = placeInField(editor.table, field, editor.buffer, position);
-  editor.helpPage = helpTopic(form, field);
+  editor.helpPage = helpPageOf(form, field);
 }
 
 void runProcedureForm(ProcedureForm& form) { runFieldEditor(form.editor, editorHooks(form)); }
 
+void runProcedure(ProcedureForm& form, const ProcedureDescription& description,
+                  const FieldTable& table) {
+  announceProcedure(description.name);
+  shared.currentMethod = static_cast<int16_t>(description.titleIndex);
+  openProcedureForm(form, description, table);
+  const FormStart start = description.hooks.enter ? description.hooks.enter(form) : FormStart{};
+  showFormPage(form, start.page, start.field);
+  runProcedureForm(form);
+  if (description.hooks.leave) description.hooks.leave(form);
+}
+
 void setFileDialogAction(FileDialogAction action) { fileDialogAction = action; }
+
+void setHandOverProcedures(const HandOverProcedures& procedures) {
+  installedHandOvers = procedures;
+}
+
+const HandOverProcedures& handOverProcedures() { return installedHandOvers; }
 
 bool projectWasLoaded() {
   return shared.message.size() >= 8 && shared.message.compare(1, 7, "LOAD su") == 0;

@@ -1,13 +1,16 @@
 #include "storage/storage_fields.h"
 
+#include <optional>
+
 #include "hydrology/runoff.h"
 #include "platform/blank_trim.h"
 #include "platform/number_text.h"
+#include "record/computed_marks.h"
+#include "record/county_rainfall.h"
 #include "record/shared_data.h"
+#include "record/units.h"
 
 namespace {
-
-constexpr float acresPerSqMi = 640;
 
 void clearCurveNumberMarks() {
   setStorageMark(storageAreaMark, ' ');
@@ -274,17 +277,14 @@ int linkStorageFrequency(std::vector<std::string>& texts, int newField) {
         shared.storageRunoffMode = 2;
         cursor = storageOutflowField;
       }
-      texts[storageInflowField] = storageNumberText(shared.storagePeakInflow, 6);
-      texts[storageRunoffField] = storageNumberText(shared.storageRunoff, 4);
+      texts[storageInflowField] = fieldNumberText(shared.storagePeakInflow, 6);
+      texts[storageRunoffField] = fieldNumberText(shared.storageRunoff, 4);
     }
   }
   if (!stormFound) {
-    const float years = leadingNumber(shared.storageFrequency);
-    for (int pair = 1; pair <= shared.countyFreqCount && pair <= 7; ++pair) {
-      if (shared.countyRain[2 * pair - 1] != years) continue;
-      shared.storageRain24 = shared.countyRain[2 * pair];
+    if (const std::optional<float> rain = countyRainfall(leadingNumber(shared.storageFrequency))) {
+      shared.storageRain24 = *rain;
       cursor = storageCNField;
-      break;
     }
   }
   if (shared.storageCN != 0) {
@@ -293,8 +293,8 @@ int linkStorageFrequency(std::vector<std::string>& texts, int newField) {
     texts[storageRunoffField].clear();
     if ((cursor != 0 ? cursor : newField) > storageRainField) cursor = storageInflowField;
   }
-  texts[storageRainField] = storageNumberText(shared.storageRain24, 4);
-  texts[storageCNField] = storageNumberText(shared.storageCN, 2);
+  texts[storageRainField] = fieldNumberText(shared.storageRain24, 4);
+  texts[storageCNField] = fieldNumberText(shared.storageCN, 2);
   return cursor;
 }
 
@@ -313,38 +313,26 @@ int storageMoveTarget(int from, int to) {
   return to;
 }
 
-std::string storageNumberText(float value, int width) {
-  const std::string text = numberText(value);
-  if (text == "0") return "";
-  return text.substr(0, static_cast<std::size_t>(width));
-}
-
 void fillStorageTexts(std::vector<std::string>& texts) {
   if (static_cast<int>(texts.size()) <= storageFieldCount) texts.resize(storageFieldCount + 1);
   texts[storageAcresField].clear();
   texts[storageSqMiField].clear();
   if (shared.storageAreaUnits == 1)
-    texts[storageAcresField] = storageNumberText(shared.storageArea, 4);
+    texts[storageAcresField] = fieldNumberText(shared.storageArea, 4);
   if (shared.storageAreaUnits == 2)
-    texts[storageSqMiField] = storageNumberText(shared.storageArea / acresPerSqMi, 4);
+    texts[storageSqMiField] = fieldNumberText(shared.storageArea / acresPerSqMi, 4);
   texts[storageTypeField] = shared.storageTypeName;
   texts[storageFrequencyField] = shared.storageFrequency;
-  texts[storageRainField] = storageNumberText(shared.storageRain24, 4);
+  texts[storageRainField] = fieldNumberText(shared.storageRain24, 4);
   texts[storageRunoffField] =
-      shared.storageRunoffMode == 2 ? storageNumberText(shared.storageRunoff, 4) : "";
-  texts[storageCNField] = storageNumberText(shared.storageCN, 2);
-  texts[storageInflowField] = storageNumberText(shared.storagePeakInflow, 6);
-  texts[storageOutflowField] = storageNumberText(shared.storagePeakOutflow, 6);
-  texts[storageInchesField] = storageNumberText(shared.storageVolumeInches, 4);
-  texts[storageAcreFeetField] = storageNumberText(shared.storageVolumeAcreFeet, 4);
+      shared.storageRunoffMode == 2 ? fieldNumberText(shared.storageRunoff, 4) : "";
+  texts[storageCNField] = fieldNumberText(shared.storageCN, 2);
+  texts[storageInflowField] = fieldNumberText(shared.storagePeakInflow, 6);
+  texts[storageOutflowField] = fieldNumberText(shared.storagePeakOutflow, 6);
+  texts[storageInchesField] = fieldNumberText(shared.storageVolumeInches, 4);
+  texts[storageAcreFeetField] = fieldNumberText(shared.storageVolumeAcreFeet, 4);
 }
 
-char storageMark(int position) {
-  const auto index = static_cast<std::size_t>(position - 1);
-  return index < shared.computedMarks.size() ? shared.computedMarks[index] : ' ';
-}
+char storageMark(int position) { return computedMark(position); }
 
-void setStorageMark(int position, char mark) {
-  if (shared.computedMarks.size() < 44) shared.computedMarks.resize(44, ' ');
-  shared.computedMarks[static_cast<std::size_t>(position - 1)] = mark;
-}
+void setStorageMark(int position, char mark) { setComputedMark(position, mark); }

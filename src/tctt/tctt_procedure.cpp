@@ -4,6 +4,7 @@
 
 #include "platform/keys.h"
 #include "platform/number_text.h"
+#include "record/computed_marks.h"
 #include "record/shared_data.h"
 #include "screen/field_editor.h"
 #include "screen/messages.h"
@@ -31,12 +32,6 @@ struct TcTtRun {
   int selectionPosition = 1;
   bool tcOpensOnRain = false;  // the Tc screen opens with the cursor on the rainfall
 };
-
-int helpTopic(int field) {
-  if (field <= 6) return identHelpPage;
-  if (field <= selectionParkField) return selectionHelpPage;
-  return segmentHelpPage;
-}
 
 std::string parkText(const TcTtRun& run, int field) {
   if (field == selectionParkField)
@@ -66,7 +61,7 @@ void selectSubarea(TcTtRun& run) {
   run.tcOpensOnRain = true;
 }
 
-int turnPage(TcTtRun& run, int key) {
+int turnTcTtPage(TcTtRun& run, int key) {
   switch (run.form.page) {
     case tcTtIntroPage:
       return tcTtSelectionPage;
@@ -105,7 +100,7 @@ void offerCountyRain(TcTtRun& run) {
   drawSegmentTimes(tcPage, s);
 }
 
-void paint(TcTtRun& run, ProcedureForm& form) {
+void paintTcTtForm(TcTtRun& run, ProcedureForm& form) {
   const bool entryScreen = form.page == tcPage || form.page == ttPage;
   shared.returnLabel = entryScreen && !run.fromGraphic ? "Select" : run.caller;
   paintTcTtPage(form.page, form.editor.table, form.editor.values, run.subarea, !run.fromGraphic);
@@ -114,10 +109,40 @@ void paint(TcTtRun& run, ProcedureForm& form) {
   if (form.page == tcPage && onRain) offerCountyRain(run);
 }
 
-bool escape(TcTtRun& run, ProcedureForm& form) {
+bool endTcTtScreen(TcTtRun& run, ProcedureForm& form) {
   if (run.fromGraphic || (form.page != tcPage && form.page != ttPage)) return true;
   showFormPage(form, tcTtSelectionPage, run.selectionField, run.selectionPosition);
   return false;
+}
+
+// The times as the callers take them: rounded to 2 decimals, unmarked when 0.
+void handBack() {
+  for (int s = 1; s <= 10; ++s) {
+    shared.subareaTc[s] = static_cast<float>(roundTo(shared.subareaTc[s], 2));
+    shared.subareaTt[s] = static_cast<float>(roundTo(shared.subareaTt[s], 2));
+    if (!(shared.subareaTc[s] > 0)) setComputedMark(4 * s - 1, ' ');
+    if (!(shared.subareaTt[s] > 0)) setComputedMark(4 * s, ' ');
+  }
+}
+
+// The callers find "TcTt" in `returnLabel` and, unless a load or a reset ended
+// the procedure, the times rounded.
+void leaveTcTt() {
+  shared.returnLabel = "TcTt";
+  if (projectWasLoaded() || shared.message == "reinit") return;
+  shared.message = "2";
+  handBack();
+}
+
+// The graphical procedure hands over straight to the Tc screen, its cursor on the
+// rainfall; the others come to the introduction.
+FormStart enterTcTt(TcTtRun& run, ProcedureForm& form) {
+  shared.currentSubarea = 1;
+  for (int s = 1; s <= 10; ++s) form.editor.values[firstNameField + s - 1] = shared.subareaName[s];
+  loadSegmentTexts(1, form.editor.values);
+  if (!run.fromGraphic) return {tcTtIntroPage};
+  run.tcOpensOnRain = true;
+  return {tcPage, rainField};
 }
 
 void describe(TcTtRun& run) {
@@ -136,8 +161,11 @@ void describe(TcTtRun& run) {
   FormPage selection = entry;
   selection.firstField = 1;
   d.pages = {{.firstField = 0, .helpPage = keyHelpPage}, selection, tc, tt};
+  d.fieldHelp = {{6, identHelpPage},
+                 {selectionParkField, selectionHelpPage},
+                 {tcTtFieldCount, segmentHelpPage}};
   ProcedureHooks& hooks = d.hooks;
-  hooks.paint = [&run](ProcedureForm& form) { paint(run, form); };
+  hooks.paint = [&run](ProcedureForm& form) { paintTcTtForm(run, form); };
   hooks.check = [&run](ProcedureForm& form, int field, std::string& text, int) {
     return checkTcTtField(run.subarea, field, text, form.editor.values);
   };
@@ -152,46 +180,19 @@ void describe(TcTtRun& run) {
     recomputeSheetFlowAfterCountyChange();
     drawSubareaSummary();
   };
-  hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
   hooks.parkMessage = [&run](const ProcedureForm&, int field) { return parkText(run, field); };
-  hooks.turnPage = [&run](ProcedureForm&, int key) { return turnPage(run, key); };
-  hooks.escape = [&run](ProcedureForm& form) { return escape(run, form); };
-}
-
-// The times as the callers take them: rounded to 2 decimals, unmarked when 0.
-void handBack() {
-  if (shared.computedMarks.size() < 44) shared.computedMarks.resize(44, ' ');
-  for (int s = 1; s <= 10; ++s) {
-    shared.subareaTc[s] = static_cast<float>(roundTo(shared.subareaTc[s], 2));
-    shared.subareaTt[s] = static_cast<float>(roundTo(shared.subareaTt[s], 2));
-    if (!(shared.subareaTc[s] > 0)) shared.computedMarks[4 * s - 2] = ' ';
-    if (!(shared.subareaTt[s] > 0)) shared.computedMarks[4 * s - 1] = ' ';
-  }
+  hooks.turnPage = [&run](ProcedureForm&, int key) { return turnTcTtPage(run, key); };
+  hooks.escape = [&run](ProcedureForm& form) { return endTcTtScreen(run, form); };
+  hooks.enter = [&run](ProcedureForm& form) { return enterTcTt(run, form); };
+  hooks.leave = [](ProcedureForm&) { leaveTcTt(); };
 }
 
 }  // namespace
 
 void runTcTt() {
-  announceProcedure("TcTt");
   TcTtRun run;
   run.caller = shared.returnLabel;
   run.fromGraphic = run.caller == "Graphic";
-  shared.currentSubarea = 1;
-  shared.currentMethod = tcTtMethod;
   describe(run);
-  ProcedureForm& form = run.form;
-  openProcedureForm(form, run.description, readFieldTable(tcTtFieldTableEntry, tcTtFieldCount));
-  for (int s = 1; s <= 10; ++s) form.editor.values[firstNameField + s - 1] = shared.subareaName[s];
-  loadSegmentTexts(1, form.editor.values);
-  if (run.fromGraphic) {
-    run.tcOpensOnRain = true;
-    showFormPage(form, tcPage, rainField);
-  } else {
-    showFormPage(form, tcTtIntroPage);
-  }
-  runProcedureForm(form);
-  shared.returnLabel = "TcTt";
-  if (projectWasLoaded() || shared.message == "reinit") return;
-  shared.message = "2";
-  handBack();
+  runProcedure(run.form, run.description, readFieldTable(tcTtFieldTableEntry, tcTtFieldCount));
 }

@@ -61,6 +61,14 @@ TEST(GraphicProcedure, WorkedExampleFromTheMenuShowsPeakAndRunoff) {
   EXPECT_NEAR(shared.stormPeak[1], 654, 1);
 }
 
+TEST(GraphicProcedure, UnreadableTypeFileIsReportedOnTheFirstScreen) {
+  GraphicSession session;
+  session.drive.write("TYPE.RF", "X1,2\n0.1,2,0,0\n");
+  const HeadlessRun run = runHeadless("{PgDn}", graphic);
+  EXPECT_EQ(messageLine(run.snapshots[0]), " Error reading RF coefficients - data ignored");
+  EXPECT_EQ(messageLine(run.lastScreen), "");
+}
+
 TEST(GraphicProcedure, DescriptionScreenTakesOnlyPgDnF1AndEsc) {
   GraphicSession session;
   const HeadlessRun run = runHeadless("{F7}{Tab}x{F9}{Esc}", graphic);

@@ -171,7 +171,8 @@ TEST(BatchExport, CsvHoldsTheComputedResults) {
   std::string error;
   ASSERT_TRUE(readStrictCsv(drive.read("g.csv"), rows, error)) << error;
   ASSERT_EQ(rows.size(), 5u);
-  EXPECT_EQ(rows[0],
+  // The results first, then the watershed that produced them.
+  EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 8),
             (std::vector<std::string>{"storm", "frequency_yr", "rainfall_in", "runoff_in", "ia_p",
                                       "ia_p_used", "unit_peak_csm_per_in", "peak_cfs"}));
   for (size_t s = 1; s <= 4; ++s) {
@@ -186,6 +187,8 @@ TEST(BatchExport, CsvHoldsTheComputedResults) {
     // As the screen shows them beside the storms.
     EXPECT_EQ(formatPicture("#####", parsed(row[7])), formatPicture("#####", shared.stormPeak[s]));
     EXPECT_GT(parsed(row[7]), 0);
+    EXPECT_EQ(std::vector<std::string>(row.begin() + 8, row.begin() + 12),
+              (std::vector<std::string>{"II", "250", "75", "1.53"}));
   }
 
   ASSERT_TRUE(readStrictCsv(drive.read("g-storage.csv"), rows, error)) << error;
@@ -205,14 +208,28 @@ TEST(BatchExport, TabularCsvHasATimeColumnAndOneColumnPerHydrograph) {
   CsvRows rows;
   std::string error;
   ASSERT_TRUE(readStrictCsv(drive.read("t.csv"), rows, error)) << error;
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"time_h", "Upper, west_cfs", "Lower_cfs", "East_cfs",
-                                               "outlet_cfs"}));
+  EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 6),
+            (std::vector<std::string>{"time_h", "Upper, west_cfs", "Lower_cfs", "East_cfs",
+                                      "outlet_cfs", "rainfall_type"}));
   ASSERT_EQ(rows.size(), static_cast<size_t>(shared.hydroTimeCount) + 1);
   for (size_t t = 1; t < rows.size(); ++t) {
     EXPECT_EQ(parsed(rows[t][0]), shared.hydroTime[t]);
     for (size_t k = 1; k <= 3; ++k) EXPECT_EQ(rows[t][k], std::to_string(shared.hydroFlow[k][t]));
     EXPECT_EQ(rows[t][4], std::to_string(shared.hydroFlow[11][t]));
   }
+}
+
+TEST(BatchExport, PlotsMarkThePeakAndNoteTheStorageResult) {
+  TempDrive drive;
+  writeBatchProject(drive, "T.40", BatchProject::tabular);
+  const BinaryRun run = runBinary({"export", "--svg", "t.svg", "T.40"}, drive);
+  ASSERT_EQ(run.status, 0) << run.err;
+  loadAndRecompute(drive, "T.40");
+  const size_t peak = static_cast<size_t>(shared.hydroPeakIndex[11]);
+  const std::string svg = drive.read("t.svg");
+  EXPECT_NE(svg.find(">Peak " + std::to_string(shared.hydroFlow[11][peak]) + " cfs at "),
+            std::string::npos);
+  EXPECT_NE(svg.find(">Detention basin, type II 25-yr storm: peak inflow "), std::string::npos);
 }
 
 TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "record/computed_marks.h"
 #include "record/shared_data.h"
 #include "support/drive_list.h"
 #include "support/shell_session.h"

@@ -353,6 +353,14 @@ TEST(TabularProcedure, HandOverReturnsToTheFirstSubareaWithTheValuesTakenOver) {
   EXPECT_EQ(shared.areaUnitsText, "Sq miles");
 }
 
+TEST(TabularProcedure, UnreadableDistributionFileIsReportedOnTheFirstScreen) {
+  TabularSession session;
+  session.drive.write("DISTRIB.RF", "");
+  const HeadlessRun run = runHeadless("{PgDn}", tabular);
+  EXPECT_EQ(messageLine(run.snapshots[0]), " Error reading DISTRIB.RF file - data ignored");
+  EXPECT_EQ(messageLine(run.lastScreen), "");
+}
+
 TEST(TabularProcedure, KeysOfTheDescriptionAndInputScreens) {
   struct Case {
     std::string keys;
