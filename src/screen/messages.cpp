@@ -1,7 +1,5 @@
 #include "screen/messages.h"
 
-#include <algorithm>
-
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "record/shared_data.h"
@@ -12,10 +10,6 @@ namespace {
 constexpr int messageRow = 24;
 constexpr int messageColumn = 2;
 constexpr int messageWidth = 70;  // columns 2-71; the NUM/CAPS indicator follows
-
-// Width of the last message shown: one longer than the line ran over the indicator's
-// cells, and the next message clears them too.
-int shownWidth = 0;
 
 }  // namespace
 
@@ -28,14 +22,18 @@ void showMessage(const std::string& text) {
     beep();
   }
   consoleLocate(messageRow, messageColumn);
-  consolePrint(std::string(static_cast<std::size_t>(std::max(messageWidth, shownWidth)), ' '));
-  shownWidth = 0;
+  consolePrint(std::string(messageWidth, ' '));
+  // A message longer than the line ran on in its colour over the indicator's cells: that
+  // goes too (a lit indicator as well, which the next key poll draws again).
+  const uint8_t overrun = colourAttribute(ColourRole::message);
+  for (int column = messageColumn + messageWidth;
+       column <= screenColumns && consoleAttributeAt(messageRow, column) == overrun; ++column)
+    consolePrintAt(messageRow, column, " ");
   if (!shown.empty() && shown[0] == ' ') {
     consoleLocate(messageRow, messageColumn);
     setColour(ColourRole::message);
     consolePrint(shown);
     setColour(ColourRole::normal);
-    shownWidth = static_cast<int>(shown.size());
   }
   shared.message.clear();
 }
