@@ -19,11 +19,10 @@ struct SubareaTotal {
 SubareaTotal weightedCurveNumber(std::span<const float> areas,
                                  std::span<const int16_t> curveNumbers);
 
-/// Recomputes subarea 1..11 of the shared record from its land uses (their precise
-/// areas, landUseAreaValue): total, curve number,
-/// its area and curve-number marks (the area mark blank in Percent), and state 1 for a
-/// method with data that takes the subarea. Returns the refusal of a Percent total above
-/// 100, else "".
+/// Recomputes subarea 1..11 of the shared record from the precise areas of its land uses
+/// (landUseAreaValue): total, curve number, its area and curve-number marks (the area mark
+/// blank in Percent), and state 1 for a method with data that takes the subarea. Returns
+/// the refusal of a Percent total above 100 beyond the rounding of its texts, else "".
 std::string updateSubareaTotal(int subarea);
 
 /// The leave checks: every subarea whose curve number is outside 40..98 loses its
