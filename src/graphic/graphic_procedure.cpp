@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graphic/graphic_fields.h"
+#include "graphic/graphic_plot.h"
 #include "graphic/graphic_screens.h"
 #include "graphic/graphic_takeover.h"
 #include "hydrology/graphic_compute.h"
@@ -19,6 +20,7 @@ constexpr int graphicMethod = 4;
 // ponds and the storms.
 constexpr int keyHelpPage = 33, identHelpPage = 34, watershedHelpPage = 35, pondHelpPage = 36,
               stormHelpPage = 37;
+constexpr int plotKeyRow = 23;  // the key bar of the input screens is full
 
 // What the procedure holds while it runs; built anew on every entry.
 struct GraphicRun {
@@ -102,8 +104,10 @@ void describe(GraphicRun& run) {
   d.state = &shared.graphicState;
   d.identFields = 6;
   d.titleIndex = graphicMethod;
-  d.pages = {
-      {.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}, {.firstField = rainTypeField}};
+  d.pages = {{.firstField = 0, .helpPage = keyHelpPage},
+             {.firstField = 1, .plotKeyRow = plotKeyRow},
+             {.firstField = rainTypeField, .plotKeyRow = plotKeyRow}};
+  d.plotHelp = frequencyPlotHelp();
   d.curveNumber = handOverProcedures().curveNumber;
   d.tcTt = handOverProcedures().tcTt;
   d.handOverPage = graphicInput1Page;
@@ -131,6 +135,12 @@ void describe(GraphicRun& run) {
     return key == keyF9 ? tcField : pondAcresField;
   };
   hooks.enter = [&run](ProcedureForm&) { return enter(run); };
+  hooks.plotViews = [](const ProcedureForm&) {
+    return shared.graphicState == 2 && plottedStormCount() > 0 ? 1 : 0;
+  };
+  hooks.plot = [](const ProcedureForm&, int, bool colour) {
+    return drawChart(frequencyChart(), colour);
+  };
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "screen/procedure_form.h"
 
+#include "platform/console.h"
 #include "platform/keys.h"
 #include "record/shared_data.h"
+#include "screen/colour_roles.h"
 #include "screen/ident_fields.h"
 #include "screen/messages.h"
+#include "screen/plot_view.h"
 #include "screen/print_checks.h"
 
 namespace {
@@ -45,6 +48,51 @@ void rememberCursor(ProcedureForm& form) {
 
 void paintPage(ProcedureForm& form) {
   if (hooksOf(form).paint) hooksOf(form).paint(form);
+  form.plotKeyShown = false;
+}
+
+constexpr int plotKeyColumn = 75;
+
+// Views of the plot the page on show can draw now; 0: none.
+int plotViews(const ProcedureForm& form) {
+  if (pageOf(form, form.page).plotKeyRow == 0 || !hooksOf(form).plotViews) return 0;
+  return hooksOf(form).plotViews(form);
+}
+
+// "F8Plot" stands on the page exactly while its plot can be drawn.
+void showPlotKey(ProcedureForm& form) {
+  const bool wanted = plotViews(form) > 0;
+  if (!wanted && !form.plotKeyShown) return;
+  const int row = pageOf(form, form.page).plotKeyRow;
+  // The text position and colour stay as the page left them.
+  ScreenBuffer& screen = consoleBuffer();
+  const int cursorRow = screen.cursorRow;
+  const int cursorColumn = screen.cursorColumn;
+  const uint8_t attribute = screen.attribute;
+  if (row != 0) {
+    setNormalColor();
+    consolePrintAt(row, plotKeyColumn, wanted ? "  Plot" : "      ");
+    if (wanted) {
+      setColour(ColourRole::key);
+      consolePrintAt(row, plotKeyColumn, "F8");
+    }
+  }
+  screen.cursorRow = cursorRow;
+  screen.cursorColumn = cursorColumn;
+  screen.attribute = attribute;
+  form.plotKeyShown = wanted;
+}
+
+// F8: the plot on the whole screen, then the page again as after help.
+bool showResultsPlot(ProcedureForm& form) {
+  const int views = plotViews(form);
+  if (views == 0) return false;
+  const ProcedureHooks& hooks = hooksOf(form);
+  showPlot(
+      views, [&form, &hooks](int view, bool colour) { return hooks.plot(form, view, colour); },
+      form.description->plotHelp);
+  paintPage(form);
+  return true;
 }
 
 // The identification block: the record's handler, which may look the county up.
@@ -165,6 +213,9 @@ void answerFunctionKey(ProcedureForm& form, int key) {
         return;
       }
       break;
+    case keyF8:
+      if (showResultsPlot(form)) return;
+      break;
     case keyF9:
       if (description.curveNumber != nullptr && handOverAllowed(form, key)) {
         handOver(form, key, description.curveNumber);
@@ -204,6 +255,7 @@ FieldEditorHooks editorHooks(ProcedureForm& form) {
   hooks.escape = [&form](FieldForm&) { escapeForm(form); };
   hooks.ownKey = [&form](FieldForm&, int key) {
     if (!pageOf(form, form.page).display) return false;
+    if (key == keyF8 && showResultsPlot(form)) return true;
     if (hooksOf(form).displayKey) hooksOf(form).displayKey(form, key);
     return true;
   };
@@ -261,7 +313,9 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
   editor.helpPage = helpPageOf(form, field);
 }
 
-void runProcedureForm(ProcedureForm& form) { runFieldEditor(form.editor, editorHooks(form)); }
+void runProcedureForm(ProcedureForm& form) {
+  runFieldEditor(form.editor, editorHooks(form), [&form] { showPlotKey(form); });
+}
 
 void runProcedure(ProcedureForm& form, const ProcedureDescription& description,
                   const FieldTable& table) {

@@ -11,6 +11,7 @@
 #include "screen/messages.h"
 #include "screen/procedure_form.h"
 #include "storage/storage_fields.h"
+#include "storage/storage_plot.h"
 #include "storage/storage_refusals.h"
 #include "storage/storage_screens.h"
 #include "storage/storage_takeover.h"
@@ -23,6 +24,7 @@ constexpr int storageMethod = 6;
 constexpr int descriptionHelpPage = 52, identHelpPage = 53, runoffHelpPage = 54,
               routingHelpPage = 55;
 constexpr int computeAbortedMessage = 20;
+constexpr int plotKeyRow = 25;
 constexpr const char* parkHint = "1End of input, press a cursor/page/function key to continue ";
 
 // What the procedure holds while it runs; built anew on every entry.
@@ -127,7 +129,9 @@ void describe(StorageRun& run) {
   d.state = &shared.storageState;
   d.identFields = 6;
   d.titleIndex = storageMethod;
-  d.pages = {{.firstField = 0, .helpPage = descriptionHelpPage}, {.firstField = 1}};
+  d.pages = {{.firstField = 0, .helpPage = descriptionHelpPage},
+             {.firstField = 1, .plotKeyRow = plotKeyRow}};
+  d.plotHelp = storagePlotHelp();
   d.curveNumber = handOverProcedures().curveNumber;
   d.handOverPage = storageInputPage;
   // The curve number belongs with the rainfall it turns into runoff.
@@ -150,6 +154,10 @@ void describe(StorageRun& run) {
   hooks.compute = [&run](ProcedureForm&) { compute(run); };
   hooks.takeOver = [&run](ProcedureForm&, int) { return takeOver(run); };
   hooks.enter = [&run](ProcedureForm&) { return enter(run); };
+  hooks.plotViews = [](const ProcedureForm&) { return shared.storageState == 2 ? 1 : 0; };
+  hooks.plot = [&run](const ProcedureForm&, int, bool colour) {
+    return drawChart(storageChart(run.table, shared.storageTypeIndex), colour);
+  };
 }
 
 }  // namespace

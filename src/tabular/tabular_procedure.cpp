@@ -1,5 +1,6 @@
 #include "tabular/tabular_procedure.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "screen/colour_roles.h"
 #include "screen/messages.h"
 #include "screen/procedure_form.h"
+#include "tabular/hydrograph_plot.h"
 #include "tabular/tabular_compute.h"
 #include "tabular/tabular_fields.h"
 #include "tabular/tabular_results.h"
@@ -28,6 +30,7 @@ constexpr int keyHelpPage = 43, identHelpPage = 44, basicHelpPage = 45, subareaH
 constexpr int resultsPage = 3;
 constexpr int flowPathPage = 4;
 constexpr int compositeRow = 11;
+constexpr int plotKeyRow = 23;  // the results screen's key line is full
 
 // What the procedure holds while it runs; built anew on every entry.
 struct TabularRun {
@@ -140,8 +143,9 @@ void describe(TabularRun& run) {
   d.pages = {{.firstField = 0, .helpPage = keyHelpPage},
              {.firstField = 1},
              {.firstField = firstSubareaField},
-             {.firstField = 0, .display = true},
+             {.firstField = 0, .display = true, .plotKeyRow = plotKeyRow},
              {.firstField = 0, .display = true}};
+  d.plotHelp = hydrographPlotHelp();
   d.curveNumber = handOverProcedures().curveNumber;
   d.tcTt = handOverProcedures().tcTt;
   d.handOverPage = tabularInput2Page;
@@ -181,6 +185,12 @@ void describe(TabularRun& run) {
   };
   hooks.displayKey = [&run](ProcedureForm&, int key) { displayKey(run, key); };
   hooks.enter = [&run](ProcedureForm&) { return enter(run); };
+  hooks.plotViews = [](const ProcedureForm&) {
+    return shared.tabularState == 2 ? std::max(namedSubareaCount(), 1) : 0;
+  };
+  hooks.plot = [](const ProcedureForm&, int view, bool colour) {
+    return drawChart(hydrographChart(tableHydrographs(), view), colour);
+  };
 }
 
 }  // namespace
