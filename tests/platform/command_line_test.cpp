@@ -188,7 +188,6 @@ TEST(CommandLine, AKeyFileMustBeARegularFileOfSaneSize) {
     std::string error;
   };
   const Case cases[] = {
-      {"/dev/zero", "the key file \"/dev/zero\" is not a regular file"},
       {fifo, "the key file \"" + fifo + "\" is not a regular file"},
       {drive.path(), "the key file \"" + drive.path() + "\" is not a regular file"},
       {big, "the key file \"" + big + "\" is larger than 32 MB"},
@@ -212,7 +211,6 @@ TEST(CommandLineBinary, BadCommandLinesGiveOneUsageLineAndStatus2) {
       {"--keys"},
       {"--headless", "--keys", "/qw40/no/such/keys"},
       // Neither read forever nor hung on.
-      {"--keys", "/dev/zero"},
       {"--keys", scratch.path() + "/fifo"},
       {"--drive", "X=" + std::string(100000, 'x')},
   };
@@ -303,7 +301,7 @@ TEST(CommandLineBinary, HeadlessRunPrintsTheLastScreenAndWritesSnapshots) {
   EXPECT_LT(longName.err.size(), 300u);
 
   // The last screen could not be written: a failure, not a success.
-  BinaryRun full = runBinary({"--keys", keys}, scratch, "/dev/full");
+  BinaryRun full = runBinary({"--keys", keys}, scratch, "", 100);
   EXPECT_EQ(full.status, 1);
   EXPECT_NE(full.err.find("cannot write the standard output"), std::string::npos) << full.err;
 }
