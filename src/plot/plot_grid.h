@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -38,11 +40,16 @@ struct PlotCell {
 };
 
 struct PlotGrid {
-  PlotCell cells[plotRows][plotColumns];
+  // Standard arrays, so that a checked build (_GLIBCXX_ASSERTIONS) stops at a cell
+  // outside the screen instead of writing over the next row or past the grid.
+  std::array<std::array<PlotCell, plotColumns>, plotRows> cells;
 
   /// Cell at row 1..25, column 1..80.
-  PlotCell& at(int row, int column) { return cells[row - 1][column - 1]; }
-  const PlotCell& at(int row, int column) const { return cells[row - 1][column - 1]; }
+  PlotCell& at(int row, int column) { return cells[index(row)][index(column)]; }
+  const PlotCell& at(int row, int column) const { return cells[index(row)][index(column)]; }
+
+ private:
+  static std::size_t index(int oneBased) { return static_cast<std::size_t>(oneBased - 1); }
 };
 
 /// Writes text from row, column in ink; what falls outside the row is dropped.
