@@ -30,7 +30,10 @@ void fuzzCommandLine(const uint8_t* data, size_t size) {
     fuzzCheck(line.projects.empty(), "project files without a batch command");
     return;
   }
-  fuzzCheck(!line.projects.empty() && !line.headless, "a batch command without a project");
+  fuzzCheck(!line.headless, "a batch command run headless");
+  // A batch command's --help shows its usage and needs no project.
+  if (line.help) return;
+  fuzzCheck(!line.projects.empty(), "a batch command without a project");
   if (line.batch == BatchCommand::exportResults)
     fuzzCheck(!line.csvPath.empty() || !line.svgPath.empty(), "an export without an output");
   else
