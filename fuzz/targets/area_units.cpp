@@ -1,7 +1,10 @@
 // Changes of the land-use area units over typed areas: each byte pair is an entry of
-// up to 4 characters of digits and points for a subarea, the first byte the two units.
+// up to 4 characters of digits and points for a subarea (and its curve number), the
+// first byte the two units. A change keeps every weighted curve number, and between
+// acres and square miles its reverse gives back the areas as typed.
 #include "curvenumber/area_units.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "curvenumber/weighted_cn.h"
@@ -13,18 +16,22 @@ namespace {
 
 char unitsLetter(int code) { return "ASP"[code % 3]; }
 
+bool yes(const std::string&) { return true; }
+
 }  // namespace
 
 void fuzzAreaUnits(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   initializeSharedData();
   const uint8_t units = input.byte();
-  shared.areaUnits = static_cast<int16_t>(units % 3 + 1);
+  const int typedUnits = units % 3 + 1;
+  shared.areaUnits = static_cast<int16_t>(typedUnits);
   shared.areaUnitsText = shared.areaUnits == 1   ? "Acres"
                          : shared.areaUnits == 2 ? "Sq miles"
                                                  : "Percent";
   for (int entry = 0; entry < 40 && !input.rest().empty(); ++entry) {
-    const int subarea = input.byte() % 11 + 1;
+    const uint8_t subareaByte = input.byte();
+    const int subarea = subareaByte % 11 + 1;
     std::string text;
     const uint8_t pattern = input.byte();
     for (int k = 0; k < 1 + pattern % 4; ++k) {
@@ -34,11 +41,14 @@ void fuzzAreaUnits(const uint8_t* data, size_t size) {
     if (shared.landUseCount[subarea] >= 15) continue;
     const int k = ++shared.landUseCount[subarea];
     shared.landUseArea[subarea][k] = text;
-    shared.landUseCode[subarea][k] = {0, 1, static_cast<int16_t>(19 + k), 70};
+    const auto cn = static_cast<int16_t>(40 + subareaByte / 11 % 59);
+    shared.landUseCode[subarea][k] = {0, 1, static_cast<int16_t>(19 + k), cn};
   }
   for (int s = 1; s <= 11; ++s) updateSubareaTotal(s);
-  const AreaUnitsChange change =
-      convertAreaUnits(unitsLetter(units / 3), [](const std::string&) { return true; });
+  const auto typedAreas = shared.landUseArea;
+  const auto typedTotals = shared.subareaArea;
+  const auto typedCNs = shared.subareaCN;
+  const AreaUnitsChange change = convertAreaUnits(unitsLetter(units / 3), yes);
   // Typed areas may add up beyond the limit of a converted total; a change has to keep it.
   if (!change.changed) return;
   for (int s = 1; s <= 11; ++s) {
@@ -48,4 +58,25 @@ void fuzzAreaUnits(const uint8_t* data, size_t size) {
     for (int k = 1; k <= shared.landUseCount[s]; ++k)
       fuzzCheck(shared.landUseArea[s][k].size() <= 4, "a converted area wider than its field");
   }
+  // Recomputed from the converted areas, a subarea keeps its weighted curve number unless
+  // it is too small for a total in the new units.
+  const bool fromPercent = typedUnits == 3;
+  for (int s = 1; s <= 11; ++s) {
+    if (fromPercent || shared.landUseCount[s] == 0) continue;
+    fuzzCheck(updateSubareaTotal(s).empty(), "converted areas that add up to over 100%");
+    fuzzCheck(shared.subareaArea[s] == 0 || shared.subareaCN[s] == typedCNs[s],
+              "a converted subarea with another weighted curve number");
+  }
+  if (fromPercent || shared.areaUnits == 3 || !change.message.empty()) return;
+  const AreaUnitsChange back = convertAreaUnits(unitsLetter(typedUnits - 1), yes);
+  fuzzCheck(back.changed && shared.areaUnits == typedUnits, "the reverse change refused");
+  if (!back.message.empty()) return;
+  for (int s = 1; s <= 11; ++s)
+    for (int k = 1; k <= shared.landUseCount[s]; ++k) {
+      const std::string& text = typedAreas[s][k];
+      const std::string expected =
+          typedTotals[s] == 0 ? text : fourCharacterArea(std::strtod(text.c_str(), nullptr));
+      fuzzCheck(shared.landUseArea[s][k] == expected,
+                "a change and its reverse do not give back the typed area");
+    }
 }

@@ -132,8 +132,10 @@ AreaUnitsChange convertAreaUnits(char letter,
   change.changed = true;
   const double factor = units == 1 ? double{acresPerSqMi} : 1 / double{acresPerSqMi};
   for (int s = 1; s <= 11; ++s) {
-    if (shared.subareaArea[s] == 0) continue;
+    // A subarea too small for the total's three decimals (.3 acres in square miles) still
+    // has its precise areas, and changes back with them.
     const double whole = exactTotal(s);
+    if (shared.subareaArea[s] == 0 && !(whole > 0)) continue;
     const double subareaFactor =
         units != 3 ? factor
                    : 100 / (whole > 0 ? whole : static_cast<double>(shared.subareaArea[s]));

@@ -15,27 +15,32 @@ void setMark(int subarea, int item, char mark) { setComputedMark(4 * subarea - 4
 
 }  // namespace
 
-SubareaTotal weightedCurveNumber(std::span<const float> areas,
+SubareaTotal weightedCurveNumber(std::span<const double> areas,
                                  std::span<const int16_t> curveNumbers) {
-  float sum = 0;
-  float total = 0;
+  double sum = 0;
+  double total = 0;
   for (std::size_t k = 0; k < areas.size(); ++k) {
-    const float area = areas[k];
-    sum += area * static_cast<float>(curveNumbers[k]);
-    total += area;
+    sum += areas[k] * curveNumbers[k];
+    total += areas[k];
   }
   SubareaTotal result;
-  result.area = static_cast<float>(std::floor(static_cast<double>(total) * 1000 + 0.5) / 1000);
-  if (result.area > 0) result.curveNumber = toInt16(sum / result.area);
+  result.area = static_cast<float>(std::floor(total * 1000 + 0.5) / 1000);
+  if (!(result.area > 0)) return result;
+  // The mean over the areas summed, not over their rounded total: the precise areas a unit
+  // change leaves behind its texts have more decimals, and a total rounded to .001 would
+  // move the number of a small subarea (3 acres at 43 are .0047 sq mi, not .005). Taken
+  // to a millionth first, so that a mean of a half is one in binary too (.1 at 61 and .1
+  // at 80 give 70).
+  result.curveNumber = toInt16(std::round(sum / total * 1e6) / 1e6);
   return result;
 }
 
 std::string updateSubareaTotal(int subarea) {
   const int count = shared.landUseCount[subarea];
-  std::vector<float> areas;
+  std::vector<double> areas;
   std::vector<int16_t> curveNumbers;
   for (int k = 1; k <= count; ++k) {
-    areas.push_back(static_cast<float>(landUseAreaValue(subarea, k)));
+    areas.push_back(landUseAreaValue(subarea, k));
     curveNumbers.push_back(shared.landUseCode[subarea][k][3]);
   }
   const SubareaTotal total = weightedCurveNumber(areas, curveNumbers);

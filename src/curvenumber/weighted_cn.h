@@ -15,8 +15,9 @@ struct SubareaTotal {
 };
 
 /// Sums areas weighted by curveNumbers (same length): the total is rounded to 3
-/// decimals, the weighted number to a whole one with halves to even.
-SubareaTotal weightedCurveNumber(std::span<const float> areas,
+/// decimals; the weighted number, the mean over the areas as summed, to a whole one with
+/// halves to even, and 0 when the rounded total is 0.
+SubareaTotal weightedCurveNumber(std::span<const double> areas,
                                  std::span<const int16_t> curveNumbers);
 
 /// Recomputes subarea 1..11 of the shared record from the precise areas of its land uses

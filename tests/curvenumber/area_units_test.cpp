@@ -94,6 +94,38 @@ TEST_F(AreaUnitsTest, AcresToSquareMilesAndBack) {
   EXPECT_EQ(questions, 0);
 }
 
+// The land-use page recomputes a subarea on every entry and on Esc: from the precise areas
+// behind the converted texts it comes to the number it had.
+TEST_F(AreaUnitsTest, ARecomputedSubareaKeepsItsWeightedNumber) {
+  struct Case {
+    int units;
+    std::vector<std::string> typed;
+    char letter;
+  };
+  const Case cases[] = {
+      {1, {"3"}, 'S'},        // .0047 sq mi, a total of .005
+      {1, {"10", "1"}, 'S'},  // .0156 and .0016
+      {1, {"3", "5"}, 'P'},
+      {2, {".001", ".3"}, 'A'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.front());
+    initializeSharedData();
+    shared.areaUnits = static_cast<int16_t>(c.units);
+    shared.landUseCount[3] = static_cast<int16_t>(c.typed.size());
+    for (std::size_t k = 0; k < c.typed.size(); ++k) {
+      shared.landUseArea[3][k + 1] = c.typed[k];
+      shared.landUseCode[3][k + 1] = {0, 1, static_cast<int16_t>(19 + k),
+                                      static_cast<int16_t>(43 + 20 * k)};
+    }
+    updateSubareaTotal(3);
+    const int16_t typedNumber = shared.subareaCN[3];
+    convertAreaUnits(c.letter, confirm);
+    EXPECT_EQ(updateSubareaTotal(3), "");
+    EXPECT_EQ(shared.subareaCN[3], typedNumber);
+  }
+}
+
 TEST_F(AreaUnitsTest, TypedSquareMilesToAcres) {
   shared.areaUnits = 2;
   shared.areaUnitsText = "Sq miles";

@@ -40,17 +40,20 @@ TEST_F(LandUseTest, WeightedCurveNumberOfEntriesOnThreePagesAndTwoSoilGroups) {
 
 TEST_F(LandUseTest, TotalsAndRounding) {
   struct Case {
-    std::vector<float> areas;
+    std::vector<double> areas;
     std::vector<int16_t> cns;
     float area;
     int cn;
   };
   const Case cases[] = {
-      {{7.5f}, {61}, 7.5f, 61},                  // one entry
+      {{7.5}, {61}, 7.5f, 61},                   // one entry
       {{10, 10}, {61, 80}, 20, 70},              // 70.5 goes to the even neighbour
       {{10, 10}, {61, 82}, 20, 72},              // 71.5 to 72
-      {{.0004f, .0004f}, {61, 80}, 0.001f, 56},  // divided by the total rounded to .001
-      {{.0004f}, {61}, 0, 0},                    // a total that rounds to 0 has no number
+      {{.0004, .0004}, {60, 80}, 0.001f, 70},    // the mean over .0008, not over .001 (56)
+      {{.0046875}, {43}, 0.005f, 43},            // 3 acres in sq mi keep their number
+      {{.1, .1}, {61, 80}, 0.2f, 70},            // a decimal half is a half
+      {{.00625, .00625}, {63, 54}, 0.013f, 58},  // 4 and 4 acres in sq mi: 58.5 to even
+      {{.0004}, {61}, 0, 0},                     // a total that rounds to 0 has no number
       {{}, {}, 0, 0},
   };
   for (const Case& c : cases) {
