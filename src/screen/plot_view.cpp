@@ -72,10 +72,11 @@ bool isBlock(uint8_t character) {
   return character == upperHalf || character == lowerHalf || character == fullBlock;
 }
 
-// A monochrome terminal shows the main curve's colours reversed, which turns a block into a
-// blank and a half block into the other half: there every block is drawn plain, and a cell
+// A monochrome terminal shows the main curves' colour reversed, which turns a block into a
+// blank and a half block into the other half: there the curves are drawn plain, and a cell
 // holding the points of two curves as a full block.
 PlotCell monochromeCell(PlotCell cell) {
+  if (cell.ink == PlotInk::primary || cell.ink == PlotInk::secondary) cell.ink = PlotInk::text;
   if (!isBlock(cell.character)) return cell;
   if (cell.character == upperHalf && cell.back != PlotInk::paper) cell.character = fullBlock;
   cell.ink = PlotInk::text;

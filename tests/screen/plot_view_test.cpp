@@ -40,7 +40,7 @@ TEST(PlotView, CurvesGetColoursApartFromEachOtherAndFromTheConfiguredOnes) {
   }
 }
 
-// A monochrome terminal shows the main curve's colours reversed; a block in reverse is a
+// A monochrome terminal shows the main curves' colour reversed; a block in reverse is a
 // blank and a half block the other half. Every block is drawn in plain attributes there, and
 // a cell holding the points of two curves in full.
 TEST(PlotView, BlocksStayVisibleOnAMonochromeTerminal) {
@@ -54,11 +54,13 @@ TEST(PlotView, BlocksStayVisibleOnAMonochromeTerminal) {
   grid.at(3, 12) = {upperHalf, PlotInk::primary, PlotInk::paper};
   grid.at(3, 13) = {upperHalf, PlotInk::primary, seriesInk(1)};
   grid.at(3, 14) = {lowerHalf, seriesInk(2), PlotInk::paper};
+  grid.at(3, 15) = {250, PlotInk::primary, PlotInk::paper};  // a dotted main curve
   grid.at(1, 5) = {'O', PlotInk::heading, PlotInk::paper};
   const struct {
     int column;
     uint8_t character;
-  } cases[] = {{10, fullBlock}, {11, lowerHalf}, {12, upperHalf}, {13, fullBlock}, {14, lowerHalf}};
+  } cases[] = {{10, fullBlock}, {11, lowerHalf}, {12, upperHalf},
+               {13, fullBlock}, {14, lowerHalf}, {15, 250}};
   setConsoleInColour(false);
   paintPlot(grid);
   for (const auto& c : cases) {
