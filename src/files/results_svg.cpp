@@ -30,11 +30,13 @@ void appendStorageNote(const SharedProjectData& data, Plot& plot) {
                               rounded(data.storageResultAcreFeet, 1) + " ac-ft)";
   const std::string outflow =
       outflowGiven ? plotNumber(data.storagePeakOutflow) : flowText(data.storageResultOutflow);
-  plot.notes.push_back(
-      "Detention basin, type " + utf8(data.storageTypeName) + " " + utf8(data.storageFrequency) +
-      "-yr storm: peak inflow " + plotNumber(data.storagePeakInflow) + " cfs; " +
-      (outflowGiven ? "for a peak outflow of " + outflow + " cfs, storage " + storage
-                    : "for a storage of " + storage + ", peak outflow " + outflow + " cfs"));
+  // Two lines: as one the note runs out of the picture.
+  plot.notes.push_back("Detention basin, type " + utf8(data.storageTypeName) + " " +
+                       utf8(data.storageFrequency) + "-yr storm: peak inflow " +
+                       plotNumber(data.storagePeakInflow) + " cfs;");
+  plot.notes.push_back(outflowGiven
+                           ? "for a peak outflow of " + outflow + " cfs, storage " + storage
+                           : "for a storage of " + storage + ", peak outflow " + outflow + " cfs");
 }
 
 // The 24-hour rainfall of the watershed, or the range of the subareas' own.
