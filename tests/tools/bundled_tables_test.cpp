@@ -9,10 +9,10 @@
 #include "graphic/unit_peak.h"
 #include "platform/dos_files.h"
 #include "shell/shared_data.h"
+#include "support/worked_examples.h"
 #include "tablegen/tablegen.h"
 #include "tabular/composite.h"
 #include "tabular/hydrograph_table.h"
-#include "support/worked_examples.h"
 
 // The hydrograph tables bundled in data/, read through the program's own reader.
 
@@ -35,12 +35,12 @@ class BundledTablesTest : public testing::Test {
     resetDrives(defaultDataDirectory());
   }
 
-  static tablegen::Distributions distributions() {
-    return tablegen::parseDistributions(
+  static hydrology::Distributions distributions() {
+    return hydrology::parseDistributions(
         tablegen::readFile(QW40_TABLEGEN_DIR "/rainfall-distributions.tsv"));
   }
-  static tablegen::UnitHydrograph unitHydrograph() {
-    return tablegen::parseUnitHydrograph(
+  static hydrology::UnitHydrograph unitHydrograph() {
+    return hydrology::parseUnitHydrograph(
         tablegen::readFile(QW40_TABLEGEN_DIR "/unit-hydrograph.tsv"));
   }
 
@@ -66,7 +66,7 @@ TEST_F(BundledTablesTest, CommittedTablesAreWhatTheGeneratorMakes) {
   for (const tablegen::TableGrid& grid : tablegen::standardGrids()) {
     const std::string path = std::string(QW40_SOURCE_DATA_DIR) + "/" + tablegen::fileNameOf(grid);
     EXPECT_TRUE(tablegen::readFile(path) ==
-                tablegen::generateTable(grid, d, unit, tablegen::Routing{}))
+                tablegen::generateTable(grid, d, unit, hydrology::Routing{}))
         << path << " differs from the generator's output; run make tables";
   }
 }
@@ -107,7 +107,7 @@ TEST_F(BundledTablesTest, EveryTableReadsWithItsGridsAndOrdinates) {
                                       grid.times,
                                       {grid.iaPValues[static_cast<std::size_t>(p.iaP - 1)]}};
       const std::vector<int> expected =
-          tablegen::tableOrdinates(point, d.at(grid.name), unit, tablegen::Routing{}).at(0);
+          tablegen::tableOrdinates(point, d.at(grid.name), unit, hydrology::Routing{}).at(0);
       const int index = tableRecordIndex(read, p.tc, p.iaP, p.travel);
       ASSERT_EQ(openHydrographTable(hydrographTable, grid.name, index), 0) << shared.message;
       for (int t = 1; t <= shared.hydroTimeCount; ++t)
@@ -196,7 +196,7 @@ TEST_F(BundledTablesTest, PeaksFallAndComeLaterAsTheTravelTimeGrows) {
 // published, and so does the type III one: at Ia/P .50 and travel times of 2.5 h and more up
 // to 13 % of the runoff arrives after it.
 TEST_F(BundledTablesTest, TableWindowHoldsTheRunoffAfterItsFirstTime) {
-  const tablegen::Distributions d = distributions();
+  const hydrology::Distributions d = distributions();
   for (const char* type : {"I", "IA", "II", "III"}) {
     ASSERT_EQ(openHydrographTable(hydrographTable, type, 0), 0) << shared.message;
     const TableGrids grids = hydrographTable.grids;
@@ -207,7 +207,7 @@ TEST_F(BundledTablesTest, TableWindowHoldsTheRunoffAfterItsFirstTime) {
     const bool endsAtPublishedTime = std::string(type) == "II" || std::string(type) == "III";
     for (int a = 1; a <= grids.iaPCount; ++a) {
       const float iaP = grids.tableIaPValues[a];
-      const double left = 1 - tablegen::runoffFraction(d.at(type), iaP).at(firstTenth);
+      const double left = 1 - hydrology::runoffFraction(d.at(type), iaP).at(firstTenth);
       for (int c = 1; c <= grids.tcCount; ++c) {
         for (int r = 1; r <= grids.travelCount; ++r) {
           const float travel = grids.tableTravelValues[r];
@@ -218,7 +218,7 @@ TEST_F(BundledTablesTest, TableWindowHoldsTheRunoffAfterItsFirstTime) {
           double window = 0;
           for (std::size_t t = 1; t < row.size(); ++t)
             window += (row[t] + row[t - 1]) / 2.0 * (hours[t] - hours[t - 1]);
-          window /= tablegen::inchOnSquareMile;
+          window /= hydrology::inchOnSquareMile;
           const bool cutOff = endsAtPublishedTime && a == 3 && travel >= 2.5f;
           EXPECT_NEAR(window / left, 1.0, cutOff ? 0.13 : 0.10);
         }

@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace hydrology;
 using namespace tablegen;
 
 const Distributions& distributions() {

@@ -17,13 +17,13 @@ int main(int argc, char** argv) {
   const std::string source = argv[1];
   const std::string output = argv[2];
   try {
-    const tablegen::Distributions distributions =
-        tablegen::parseDistributions(tablegen::readFile(source + "/rainfall-distributions.tsv"));
-    const tablegen::UnitHydrograph unit =
-        tablegen::parseUnitHydrograph(tablegen::readFile(source + "/unit-hydrograph.tsv"));
+    const hydrology::Distributions distributions =
+        hydrology::parseDistributions(tablegen::readFile(source + "/rainfall-distributions.tsv"));
+    const hydrology::UnitHydrograph unit =
+        hydrology::parseUnitHydrograph(tablegen::readFile(source + "/unit-hydrograph.tsv"));
     for (const tablegen::TableGrid& grid : tablegen::standardGrids()) {
       const std::string content =
-          tablegen::generateTable(grid, distributions, unit, tablegen::Routing{});
+          tablegen::generateTable(grid, distributions, unit, hydrology::Routing{});
       const std::string path = output + "/" + tablegen::fileNameOf(grid);
       std::ofstream out(path, std::ios::binary);
       out << content;
