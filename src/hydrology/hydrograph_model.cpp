@@ -15,12 +15,19 @@ constexpr int stepsPerDay = tenthsPerDay * stepsPerTenth;
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
 
+// Where x = t/Tp falls on the unit hydrograph: the index of its first point above x, 0
+// outside the points.
+std::size_t unitSegment(const UnitHydrograph& unit, double x) {
+  if (x <= unit.time.front() || x >= unit.time.back()) return 0;
+  return static_cast<std::size_t>(std::upper_bound(unit.time.begin(), unit.time.end(), x) -
+                                  unit.time.begin());
+}
+
 // Rate q/qp of the dimensionless unit hydrograph at t/Tp = x, linear between its points
 // and 0 outside them.
 double unitRate(const UnitHydrograph& unit, double x) {
-  if (x <= unit.time.front() || x >= unit.time.back()) return 0;
-  const auto upper = std::upper_bound(unit.time.begin(), unit.time.end(), x);
-  const std::size_t i = static_cast<std::size_t>(upper - unit.time.begin());
+  const std::size_t i = unitSegment(unit, x);
+  if (i == 0) return 0;
   const double share = (x - unit.time[i - 1]) / (unit.time[i] - unit.time[i - 1]);
   return unit.rate[i - 1] + share * (unit.rate[i] - unit.rate[i - 1]);
 }
@@ -101,21 +108,56 @@ std::vector<double> unitResponse(const std::vector<double>& runoff, double tc,
   // start of the burst.
   const double peakTime = step / 2 + 0.6 * tc;
   std::vector<double> kernel;
+  std::vector<std::size_t> segment;
   for (std::size_t m = 0;; ++m) {
     const double x = static_cast<double>(m) * step / peakTime;
     if (x >= unit.time.back()) break;
     kernel.push_back(484.0 / peakTime * unitRate(unit, x));
+    segment.push_back(unitSegment(unit, x));
   }
   double volume = 0;
   for (double q : kernel) volume += q * step;
   for (double& q : kernel) q *= inchOnSquareMile / volume;
 
-  std::vector<double> flow(length, 0.0);
+  // The kernel is straight between the points of the unit hydrograph, so its second
+  // difference is zero except at the few steps where a point falls between m - 2 and m.
+  // The response is then the running sum, taken twice, of the runoff increments driving
+  // those kinks: a few dozen terms per step instead of the whole kernel.
+  struct Kink {
+    std::size_t at;
+    double bend;
+  };
+  const auto count = static_cast<std::ptrdiff_t>(kernel.size());
+  const auto value = [&](std::ptrdiff_t m) {
+    return m < 0 || m >= count ? 0.0 : kernel[static_cast<std::size_t>(m)];
+  };
+  const auto piece = [&](std::ptrdiff_t m) {
+    return m < 0 || m >= count ? 0 : segment[static_cast<std::size_t>(m)];
+  };
+  std::vector<Kink> kinks;
+  for (std::ptrdiff_t m = 0; m <= count + 1; ++m)
+    if (piece(m) != piece(m - 1) || piece(m - 1) != piece(m - 2))
+      kinks.push_back({static_cast<std::size_t>(m), value(m) - 2 * value(m - 1) + value(m - 2)});
+
+  std::vector<double> bends(length, 0.0);
+  std::size_t lastBurst = 0;
   for (std::size_t i = 0; i + 1 < runoff.size(); ++i) {
     const double increment = runoff[i + 1] - runoff[i];
     if (increment == 0) continue;
-    for (std::size_t m = 0; m < kernel.size() && i + m < length; ++m)
-      flow[i + m] += increment * kernel[m];
+    lastBurst = i;
+    for (const Kink& kink : kinks)
+      if (i + kink.at < length) bends[i + kink.at] += increment * kink.bend;
+  }
+  // Once the last burst's kernel has passed the flow is zero, not what the rounding of the
+  // running sums leaves.
+  std::vector<double> flow(length, 0.0);
+  const std::size_t end = std::min(length, lastBurst + kernel.size());
+  double slope = 0;
+  double q = 0;
+  for (std::size_t n = 0; n < end; ++n) {
+    slope += bends[n];
+    q += slope;
+    flow[n] = q;
   }
   return flow;
 }
