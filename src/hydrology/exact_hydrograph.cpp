@@ -52,8 +52,9 @@ std::vector<double> exactCompositeFlow(const RainfallModel& model,
 double flowAtHour(const std::vector<double>& flow, double hour) {
   if (flow.empty() || !(hour > 0)) return 0;
   double at = hour / step;
-  // A time on a step reads that step itself.
-  if (std::fabs(at - std::round(at)) < 1e-9) at = std::round(at);
+  // A time on a step reads that step itself, also when it comes as a single (a table time
+  // of 30 h is off by a few ten-thousandths of a step).
+  if (std::fabs(at - std::round(at)) < 1e-3) at = std::round(at);
   const auto lower = static_cast<std::size_t>(std::floor(at));
   if (lower + 1 >= flow.size()) return flow.back();
   const double share = at - static_cast<double>(lower);

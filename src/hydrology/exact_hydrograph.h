@@ -40,8 +40,8 @@ std::vector<double> exactSubareaFlow(const RainfallModel& model, const ExactSuba
 std::vector<double> exactCompositeFlow(const RainfallModel& model,
                                        const std::vector<ExactSubarea>& subareas);
 
-/// A hydrograph at every step read at hour: linear between steps, 0 before 0 h, the last
-/// value past lastHour.
+/// A hydrograph at every step read at hour: linear between steps (a time within a
+/// thousandth of a step of one reads that step), 0 before 0 h, the last value past lastHour.
 double flowAtHour(const std::vector<double>& flow, double hour);
 
 /// The peak of a hydrograph at every step: its flow and the hour of its first step.
