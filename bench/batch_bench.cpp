@@ -7,8 +7,8 @@
 #include "files/project_file.h"
 #include "platform/command_line.h"
 #include "platform/dos_files.h"
+#include "record/shared_data.h"
 #include "shell/batch_run.h"
-#include "shell/shared_data.h"
 
 namespace {
 

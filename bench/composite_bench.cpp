@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include "hydrology/composite.h"
 #include "platform/dos_files.h"
-#include "shell/shared_data.h"
-#include "tabular/composite.h"
+#include "record/shared_data.h"
 
 namespace {
 

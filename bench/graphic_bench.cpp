@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "graphic/unit_peak.h"
-#include "shell/shared_data.h"
+#include "hydrology/unit_peak.h"
+#include "record/shared_data.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "fuzz_targets.h"
 #include "platform/dos_files.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 
@@ -73,6 +73,7 @@ constexpr FuzzTarget targets[] = {
     {"area_units", fuzzAreaUnits},
     {"whole_program", fuzzWholeProgram},
     {"tabular_fields", fuzzTabularFields},
+    {"precipitation_estimates", fuzzPrecipitationEstimates},
 };
 
 }  // namespace

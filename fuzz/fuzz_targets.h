@@ -28,6 +28,7 @@ void fuzzCoverFile(const uint8_t* data, size_t size);        // readCoverRecords
 void fuzzAreaUnits(const uint8_t* data, size_t size);        // convertAreaUnits
 void fuzzWholeProgram(const uint8_t* data, size_t size);     // runProgram on the bytes as keys
 void fuzzTabularFields(const uint8_t* data, size_t size);    // checkTabularField (typed entries)
+void fuzzPrecipitationEstimates(const uint8_t* data, size_t size);  // readDesignRainfall
 
 struct FuzzTarget {
   const char* name;  // also the fuzzer's name and its corpus directory, fuzz/corpus/<name>

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 #include <sstream>
+#include <string_view>
 
 #include "platform/backend.h"
 #include "platform/command_line.h"
@@ -9,6 +10,7 @@
 #include "platform/terminal_backend.h"
 #include "shell/batch_run.h"
 #include "shell/program.h"
+#include "shell/rainfall_command.h"
 
 namespace {
 
@@ -41,6 +43,8 @@ int runTerminalMain() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "rainfall")
+    return runRainfallCommand(std::vector<std::string>(argv + 2, argv + argc));
   CommandLine line;
   std::string error;
   if (!parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error))

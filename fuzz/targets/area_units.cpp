@@ -7,7 +7,7 @@
 #include "curvenumber/weighted_cn.h"
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/headless_backend.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 void fuzzConfigFile(const uint8_t* data, size_t size) {
   shared = SharedProjectData{};

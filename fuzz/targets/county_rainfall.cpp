@@ -9,8 +9,8 @@
 #include "fuzz_targets.h"
 #include "platform/backend.h"
 #include "platform/headless_backend.h"
+#include "record/shared_data.h"
 #include "screen/ident_fields.h"
-#include "shell/shared_data.h"
 
 void fuzzCountyRainfall(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);

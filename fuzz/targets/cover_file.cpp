@@ -8,7 +8,7 @@
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
 #include "platform/dos_files.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

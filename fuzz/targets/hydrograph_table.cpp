@@ -2,14 +2,14 @@
 // for as type "ii"; odd, DISTRIB.RF read as the user's type and then opened as
 // its table. The next byte is an ordinate record to read. Once a header is
 // accepted, every ordinate record its counts promise must be readable.
-#include "tabular/hydrograph_table.h"
+#include "hydrology/hydrograph_table.h"
 
 #include <string>
 
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
 #include "platform/errors.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 void fuzzHydrographTable(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);

@@ -10,7 +10,7 @@
 #include "fuzz_targets.h"
 #include "platform/blank_trim.h"
 #include "platform/text_case.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
-#include "graphic/unit_peak.h"
-#include "shell/shared_data.h"
+#include "hydrology/unit_peak.h"
+#include "record/shared_data.h"
 
 void fuzzTypeRf(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);

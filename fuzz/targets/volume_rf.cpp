@@ -4,8 +4,8 @@
 
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
-#include "shell/shared_data.h"
-#include "storage/storage_curve.h"
+#include "hydrology/storage_curve.h"
+#include "record/shared_data.h"
 
 void fuzzVolumeRf(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);

@@ -15,9 +15,9 @@
 #include "platform/key_script.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
+#include "record/shared_data.h"
 #include "shell/internal_failure.h"
 #include "shell/program.h"
-#include "shell/shared_data.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/blank_trim.h"
 #include "platform/number_text.h"
 #include "platform/text_case.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

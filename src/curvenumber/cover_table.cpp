@@ -3,8 +3,8 @@
 #include "platform/blank_trim.h"
 #include "platform/device_search.h"
 #include "platform/keys.h"
+#include "record/shared_data.h"
 #include "screen/messages.h"
-#include "shell/shared_data.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "curvenumber/weighted_cn.h"
 #include "platform/number_text.h"
 #include "platform/text_case.h"
+#include "record/shared_data.h"
 #include "screen/field_editor.h"
 #include "screen/messages.h"
-#include "shell/shared_data.h"
 
 namespace {
 

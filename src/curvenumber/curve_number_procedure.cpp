@@ -11,9 +11,9 @@
 #include "curvenumber/soils_window.h"
 #include "curvenumber/weighted_cn.h"
 #include "platform/keys.h"
+#include "record/shared_data.h"
 #include "screen/field_editor.h"
 #include "screen/messages.h"
-#include "shell/shared_data.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "curvenumber/urban_land_use.h"
 #include "platform/console.h"
 #include "platform/number_text.h"
+#include "record/shared_data.h"
 #include "screen/field_editor.h"
 #include "screen/painter.h"
-#include "shell/shared_data.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "curvenumber/land_use_entry.h"
 
 #include "platform/number_text.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

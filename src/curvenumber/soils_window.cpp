@@ -6,10 +6,10 @@
 #include "platform/device_search.h"
 #include "platform/keys.h"
 #include "platform/number_text.h"
+#include "record/shared_data.h"
 #include "screen/colour_roles.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
-#include "shell/shared_data.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "curvenumber/cover_pages.h"
 #include "platform/number_text.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 int urbanCurveNumber(int impervious, int unconnected, int pervious) {
   const float i = static_cast<float>(impervious);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/number_text.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

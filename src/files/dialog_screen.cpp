@@ -7,9 +7,9 @@
 #include "platform/dos_files.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
+#include "record/shared_data.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
-#include "shell/shared_data.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/dos_files.h"
 #include "platform/replacing_file.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 // The project data file: the entered and computed data of every procedure as
 // comma-separated text with CR LF line ends, texts between double quotes. The

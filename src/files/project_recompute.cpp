@@ -1,13 +1,13 @@
 #include "files/project_recompute.h"
 
-#include "graphic/graphic_compute.h"
-#include "graphic/unit_peak.h"
+#include "hydrology/composite.h"
+#include "hydrology/graphic_compute.h"
+#include "hydrology/hydrograph_table.h"
+#include "hydrology/storage_compute.h"
+#include "hydrology/storage_curve.h"
+#include "hydrology/unit_peak.h"
 #include "platform/blank_trim.h"
-#include "shell/shared_data.h"
-#include "storage/storage_compute.h"
-#include "storage/storage_curve.h"
-#include "tabular/composite.h"
-#include "tabular/hydrograph_table.h"
+#include "record/shared_data.h"
 
 namespace {
 

@@ -5,9 +5,8 @@
 #include "files/reports/report_bodies.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
+#include "record/shared_data.h"
 #include "screen/messages.h"
-#include "platform/number_text.h"
-#include "shell/shared_data.h"
 
 ReportRun report;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 // The computed results of a project as CSV tables (RFC 4180: CR LF line ends, a
 // field quoted when it holds a comma, a quote or a line end, quotes doubled).

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 // Plots of a project's results as standalone SVG pictures.
 

@@ -4,7 +4,7 @@
 
 #include "platform/number_text.h"
 #include "platform/text_case.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 const char* const pondWarningText = "1Warning - Maximum swamp adjustment occurs at 5% ";
 const char* const shrinkQuestionText =

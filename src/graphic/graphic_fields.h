@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "graphic/unit_peak.h"
+#include "hydrology/unit_peak.h"
 
 // The checks of the graphical procedure's input fields on the shared record:
 // drainage area, curve number, Tc, the pond and swamp area in three units, the

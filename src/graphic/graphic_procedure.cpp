@@ -3,15 +3,15 @@
 #include <string>
 
 #include "curvenumber/curve_number_procedure.h"
-#include "graphic/graphic_compute.h"
 #include "graphic/graphic_fields.h"
 #include "graphic/graphic_screens.h"
 #include "graphic/graphic_takeover.h"
-#include "graphic/unit_peak.h"
+#include "hydrology/graphic_compute.h"
+#include "hydrology/unit_peak.h"
 #include "platform/keys.h"
+#include "record/shared_data.h"
 #include "screen/messages.h"
 #include "screen/procedure_form.h"
-#include "shell/shared_data.h"
 #include "tctt/tctt_procedure.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "graphic/graphic_screens.h"
 
-#include "graphic/graphic_compute.h"
 #include "graphic/graphic_fields.h"
+#include "hydrology/graphic_compute.h"
 #include "platform/blank_trim.h"
 #include "platform/console.h"
 #include "platform/number_text.h"
+#include "record/shared_data.h"
 #include "screen/field_editor.h"
 #include "screen/painter.h"
-#include "shell/shared_data.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "graphic/graphic_takeover.h"
 
 #include "graphic/graphic_fields.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

@@ -47,6 +47,9 @@ const char* const helpText =
     "                  a directory gets NAME.svg per project\n"
     "  --config FILE   (both) configuration file whose devices hold the data files\n"
     "                  (default qw40.cfg when present, else the devices C: and D:)\n"
+    "usage: qw40 rainfall --state ST --county NAME [--dir DIR] FILE.csv\n"
+    "  writes the 24-hour rainfall of a precipitation-frequency estimates file into\n"
+    "  the county rainfall file DIR/COUNTY.ST (qw40 rainfall --help tells more)\n"
     "exit status: 0 done, 1 a project that cannot be read or computed, 2 a bad command line\n";
 
 namespace {

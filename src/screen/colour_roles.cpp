@@ -1,7 +1,7 @@
 #include "screen/colour_roles.h"
 
 #include "platform/console.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "record/shared_data.h"
 #include "screen/colour_roles.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
-#include "shell/shared_data.h"
 
 namespace {
 

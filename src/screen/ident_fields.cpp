@@ -7,9 +7,9 @@
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "platform/text_case.h"
+#include "record/shared_data.h"
 #include "screen/colour_roles.h"
 #include "screen/messages.h"
-#include "shell/shared_data.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/console.h"
+#include "record/shared_data.h"
 #include "screen/colour_roles.h"
 #include "screen/painter.h"
-#include "shell/shared_data.h"
 
 namespace {
 

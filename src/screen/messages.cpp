@@ -2,8 +2,8 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "record/shared_data.h"
 #include "screen/colour_roles.h"
-#include "shell/shared_data.h"
 
 namespace {
 

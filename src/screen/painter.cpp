@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "record/shared_data.h"
 #include "screen/colour_roles.h"
 #include "screen/key_bar.h"
 #include "screen/messages.h"
 #include "screen/screen_table.h"
-#include "shell/shared_data.h"
 
 namespace {
 
@@ -179,7 +179,6 @@ std::string joinedScreenText(int entryId) {
   }
   throw ScreenError("screen text from entry " + std::to_string(entryId) + " has no \"00|\" end");
 }
-
 
 void paintItems(std::string_view text) {
   for (const Item& item : parseItems(text)) paintItem(item);

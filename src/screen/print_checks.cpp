@@ -1,7 +1,7 @@
 #include "screen/print_checks.h"
 
+#include "record/shared_data.h"
 #include "screen/messages.h"
-#include "shell/shared_data.h"
 
 namespace {
 

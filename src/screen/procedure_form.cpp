@@ -1,10 +1,10 @@
 #include "screen/procedure_form.h"
 
 #include "platform/keys.h"
+#include "record/shared_data.h"
 #include "screen/ident_fields.h"
 #include "screen/messages.h"
 #include "screen/print_checks.h"
-#include "shell/shared_data.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "platform/backend.h"
 #include "platform/errors.h"
 #include "platform/replacing_file.h"
+#include "record/shared_data.h"
 #include "shell/config_file.h"
-#include "shell/shared_data.h"
 
 namespace {
 

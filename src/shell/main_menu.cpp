@@ -7,13 +7,13 @@
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/number_text.h"
+#include "record/shared_data.h"
 #include "screen/colour_roles.h"
 #include "screen/help.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
 #include "screen/print_checks.h"
 #include "screen/procedure_form.h"
-#include "shell/shared_data.h"
 
 namespace {
 

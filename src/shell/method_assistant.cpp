@@ -5,10 +5,10 @@
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/text_case.h"
+#include "record/shared_data.h"
 #include "screen/colour_roles.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
-#include "shell/shared_data.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "storage/storage_fields.h"
 
-#include "graphic/runoff.h"
+#include "hydrology/runoff.h"
 #include "platform/blank_trim.h"
 #include "platform/number_text.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "hydrology/storage_curve.h"
 #include "screen/field_check.h"
-#include "storage/storage_curve.h"
 
 // The checks of the storage procedure's input fields on the shared record: the
 // drainage area in two units, rainfall type and frequency (linked to a graphical

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "curvenumber/curve_number_procedure.h"
+#include "hydrology/storage_compute.h"
 #include "platform/keys.h"
+#include "record/shared_data.h"
 #include "screen/field_editor.h"
 #include "screen/messages.h"
 #include "screen/procedure_form.h"
-#include "shell/shared_data.h"
-#include "storage/storage_compute.h"
 #include "storage/storage_fields.h"
 #include "storage/storage_refusals.h"
 #include "storage/storage_screens.h"

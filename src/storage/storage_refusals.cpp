@@ -1,6 +1,6 @@
 #include "storage/storage_refusals.h"
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

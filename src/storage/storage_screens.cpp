@@ -3,9 +3,9 @@
 #include "platform/blank_trim.h"
 #include "platform/console.h"
 #include "platform/number_text.h"
+#include "record/shared_data.h"
 #include "screen/field_editor.h"
 #include "screen/painter.h"
-#include "shell/shared_data.h"
 #include "storage/storage_fields.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "shell/shared_data.h"
-#include "storage/storage_compute.h"
+#include "hydrology/storage_compute.h"
+#include "record/shared_data.h"
 #include "storage/storage_fields.h"
 
 namespace {

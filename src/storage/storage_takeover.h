@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "storage/storage_curve.h"
+#include "hydrology/storage_curve.h"
 
 // Take-over of the storage watershed from the other procedures: from the
 // graphical or tabular data when they exist, and from the curve-number

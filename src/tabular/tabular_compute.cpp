@@ -1,7 +1,7 @@
 #include "tabular/tabular_compute.h"
 
 #include "platform/errors.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "tabular/tabular_fields.h"
 
 std::string tabularComputeRefusal(HydrographTable& table, const std::vector<std::string>& texts) {

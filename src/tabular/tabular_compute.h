@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tabular/hydrograph_table.h"
+#include "hydrology/hydrograph_table.h"
 
 // What must hold before the tabular compute runs.
 

@@ -3,8 +3,8 @@
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "platform/text_case.h"
+#include "record/shared_data.h"
 #include "screen/field_editor.h"
-#include "shell/shared_data.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "hydrology/hydrograph_table.h"
 #include "screen/field_check.h"
 #include "screen/field_table.h"
-#include "tabular/hydrograph_table.h"
 
 // The fields of the tabular procedure's input screens: the basic watershed data
 // of input screen 1 and the ten subarea rows of input screen 2, their table,

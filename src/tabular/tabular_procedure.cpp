@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "curvenumber/curve_number_procedure.h"
+#include "hydrology/composite.h"
+#include "hydrology/hydrograph_table.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "record/shared_data.h"
 #include "screen/colour_roles.h"
 #include "screen/messages.h"
 #include "screen/procedure_form.h"
-#include "shell/shared_data.h"
-#include "tabular/composite.h"
-#include "tabular/hydrograph_table.h"
 #include "tabular/tabular_compute.h"
 #include "tabular/tabular_fields.h"
 #include "tabular/tabular_results.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "hydrology/composite.h"
 #include "platform/console.h"
 #include "platform/number_text.h"
+#include "record/shared_data.h"
 #include "screen/colour_roles.h"
 #include "screen/painter.h"
-#include "shell/shared_data.h"
-#include "tabular/composite.h"
 #include "tabular/tabular_screens.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabular/flow_paths.h"
+#include "hydrology/flow_paths.h"
 
 // The two screens a tabular compute ends on: the subarea and composite flows
 // at ten consecutive times (48), and after a failed compute the downstream

@@ -2,10 +2,10 @@
 
 #include "platform/blank_trim.h"
 #include "platform/console.h"
+#include "record/shared_data.h"
 #include "screen/colour_roles.h"
 #include "screen/field_editor.h"
 #include "screen/painter.h"
-#include "shell/shared_data.h"
 #include "tabular/tabular_fields.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "tabular/tabular_takeover.h"
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "tabular/tabular_fields.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "tctt/segment_entry.h"
 
 #include "platform/number_text.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "tctt/segment_time.h"
 #include "tctt/tc_totals.h"
 

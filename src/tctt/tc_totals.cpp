@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

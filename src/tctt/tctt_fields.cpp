@@ -1,8 +1,8 @@
 #include "tctt/tctt_fields.h"
 
 #include "platform/one_based.h"
+#include "record/shared_data.h"
 #include "screen/messages.h"
-#include "shell/shared_data.h"
 #include "tctt/segment_entry.h"
 #include "tctt/segment_time.h"
 #include "tctt/tc_totals.h"

@@ -4,10 +4,10 @@
 
 #include "platform/keys.h"
 #include "platform/number_text.h"
+#include "record/shared_data.h"
 #include "screen/field_editor.h"
 #include "screen/messages.h"
 #include "screen/procedure_form.h"
-#include "shell/shared_data.h"
 #include "tctt/tctt_fields.h"
 #include "tctt/tctt_screens.h"
 

@@ -2,9 +2,9 @@
 
 #include "platform/console.h"
 #include "platform/number_text.h"
+#include "record/shared_data.h"
 #include "screen/field_editor.h"
 #include "screen/painter.h"
-#include "shell/shared_data.h"
 #include "tctt/tctt_fields.h"
 
 namespace {

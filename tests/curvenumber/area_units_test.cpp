@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "curvenumber/weighted_cn.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 // Conversion of every land-use area between acres, square miles and percent.
 

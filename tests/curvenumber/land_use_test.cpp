@@ -5,7 +5,7 @@
 
 #include "curvenumber/land_use_entry.h"
 #include "curvenumber/weighted_cn.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 // Land-use entries of a subarea and the weighted curve number with its marks.
 

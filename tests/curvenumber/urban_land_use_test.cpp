@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "curvenumber/land_use_entry.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

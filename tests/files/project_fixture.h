@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 // A project that holds data of every procedure, for the project-file tests
 // and the fuzz seeds: land uses (one slot with three, slot 11 with one), Tc/Tt

@@ -7,7 +7,7 @@
 
 #include "curvenumber/cover_table.h"
 #include "files/report_fixture.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "support/shell_session.h"
 
 // Layout rules of the report bodies beyond the worked examples: continuation

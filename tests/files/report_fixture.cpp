@@ -9,7 +9,7 @@
 #include "files/report_channel.h"
 #include "files/report_frame.h"
 #include "platform/dos_files.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "files/report_fixture.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "support/shell_session.h"
 #include "support/temp_drive.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "graphic/unit_peak.h"
-#include "shell/shared_data.h"
+#include "hydrology/unit_peak.h"
+#include "record/shared_data.h"
 
 namespace {
 

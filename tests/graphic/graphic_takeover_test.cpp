@@ -5,7 +5,7 @@
 #include <string>
 
 #include "graphic/graphic_fields.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

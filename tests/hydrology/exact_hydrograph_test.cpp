@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "hydrology/hydrograph_table.h"
 #include "platform/dos_files.h"
-#include "shell/shared_data.h"
-#include "tabular/hydrograph_table.h"
+#include "record/shared_data.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "record/shared_data.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
-#include "shell/shared_data.h"
 #include "support/headless_session.h"
 #include "support/test_colours.h"
 

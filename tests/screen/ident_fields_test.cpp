@@ -6,7 +6,7 @@
 
 #include "platform/backend.h"
 #include "platform/blank_trim.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "support/drive_list.h"
 #include "support/screen_session.h"
 #include "support/temp_drive.h"

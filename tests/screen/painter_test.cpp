@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "support/headless_session.h"
 #include "support/test_colours.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 // The checks made where F2 is pressed, before the print dialog opens.
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/project_file.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

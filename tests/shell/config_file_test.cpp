@@ -1,5 +1,4 @@
 #include "shell/config_file.h"
-#include "shell/program.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,7 +10,8 @@
 #include "platform/console.h"
 #include "platform/headless_backend.h"
 #include "platform/screen_text.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
+#include "shell/program.h"
 #include "support/drive_list.h"
 #include "support/temp_drive.h"
 

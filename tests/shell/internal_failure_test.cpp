@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

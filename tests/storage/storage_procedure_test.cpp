@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "support/drive_list.h"
 #include "support/shell_session.h"
 #include "tabular/tabular_takeover.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "shell/shared_data.h"
-#include "storage/storage_curve.h"
+#include "hydrology/storage_curve.h"
+#include "record/shared_data.h"
 #include "support/drive_list.h"
 #include "support/temp_drive.h"
 

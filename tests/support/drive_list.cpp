@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 void useDriveList(std::string_view letters) {
   const int count = static_cast<int>(letters.size());

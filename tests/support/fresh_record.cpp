@@ -2,7 +2,7 @@
 // left there, so that no result depends on the order the tests run in.
 #include <gtest/gtest.h>
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/headless_backend.h"
 #include "platform/key_script.h"
 #include "platform/screen_text.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "support/headless_session.h"
 #include "support/test_colours.h"
 

@@ -1,6 +1,6 @@
 #include "support/test_colours.h"
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 void useTestColours() {
   shared.colorNormalFg = testColours::normalFg;

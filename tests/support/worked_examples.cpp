@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "graphic/runoff.h"
-#include "shell/shared_data.h"
+#include "hydrology/runoff.h"
+#include "record/shared_data.h"
 
 void enterGraphicWorkedExample() {
   shared.graphicArea = 640;

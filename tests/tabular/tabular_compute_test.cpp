@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "support/drive_list.h"
+#include "support/table_file_fixture.h"
 #include "support/temp_drive.h"
-#include "tabular/table_file_fixture.h"
 #include "tabular/tabular_fields.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "hydrology/composite.h"
 #include "platform/dos_files.h"
 #include "platform/key_script.h"
 #include "platform/number_text.h"
 #include "support/drive_list.h"
 #include "support/shell_session.h"
-#include "tabular/composite.h"
 #include "tabular/tabular_results.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "tctt/tc_totals.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "tctt/segment_time.h"
 
 namespace {

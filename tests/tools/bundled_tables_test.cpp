@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "graphic/unit_peak.h"
+#include "hydrology/composite.h"
+#include "hydrology/hydrograph_table.h"
+#include "hydrology/unit_peak.h"
 #include "platform/dos_files.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 #include "support/worked_examples.h"
 #include "tablegen/tablegen.h"
-#include "tabular/composite.h"
-#include "tabular/hydrograph_table.h"
 
 // The hydrograph tables bundled in data/, read through the program's own reader.
 

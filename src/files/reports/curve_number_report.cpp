@@ -8,7 +8,7 @@
 #include "files/reports/report_text.h"
 #include "platform/blank_trim.h"
 #include "platform/number_text.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "files/reports/report_bodies.h"
 #include "files/reports/report_text.h"
 #include "platform/number_text.h"
-#include "shell/shared_data.h"
+#include "record/shared_data.h"
 
 namespace {
 

@@ -1,0 +1,33 @@
+#include "hydrology/runoff.h"
+#include "hydrology/unit_peak.h"
+#include "platform/number_text.h"
+#include "record/shared_data.h"
+
+void computeGraphicStorms(const UnitPeakTable& table) {
+  // The pond factor does not depend on the storm; taken once so that it is
+  // current even when no storm has rainfall.
+  const PondFactor pond = pondSwampFactor(shared.pondMode, shared.pondPercent);
+  shared.pondFactor = pond.factor;
+  shared.pondPercentUsed = pond.percentUsed;
+
+  for (int i = 1; i <= 7; ++i) {
+    shared.stormPeak[i] = 0;
+    shared.stormUnitPeak[i] = 0;
+    shared.stormRunoff[i] = 0;
+    shared.stormIaP[i] = 0;
+    shared.stormIaPUsed[i] = 0;  // a skipped storm keeps no value of an earlier compute
+    const float rain = leadingNumber(shared.stormRain[i]);
+    if (rain <= 0) continue;
+
+    const RunoffResult runoff = computeRunoff(rain, shared.graphicCN);
+    shared.stormRunoff[i] = runoff.runoff;
+    shared.stormIaP[i] = runoff.iaRatio;
+    const UnitPeakResult peak =
+        unitPeakDischarge(table, shared.rainTypeIndex, shared.graphicTc, runoff.iaRatio);
+    shared.stormUnitPeak[i] = peak.unitPeak;
+    shared.stormIaPUsed[i] = peak.iaRatioUsed;
+    // qp = qu Am Q Fp, multiplied in this order in single precision.
+    shared.stormPeak[i] =
+        shared.stormUnitPeak[i] * shared.stormRunoff[i] * shared.graphicArea * pond.factor / 640.0f;
+  }
+}
