@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <vector>
 
@@ -46,6 +48,13 @@ std::string routingModeName(int16_t mode) {
   }
 }
 
+// A flow to a tenth of a cfs, "-0.0" written as 0.0.
+std::string tenthsText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", std::fabs(value) < 0.05 ? 0.0 : value);
+  return text;
+}
+
 }  // namespace
 
 std::string csvField(std::string_view text) {
@@ -78,13 +87,19 @@ std::string graphicStormsCsv(const SharedProjectData& data) {
   return csv;
 }
 
-std::string tabularHydrographCsv(const SharedProjectData& data) {
+std::string tabularHydrographCsv(const SharedProjectData& data, const ExactOutlet* exact) {
   const int subareas = namedSubareas(data);
+  const auto subareaColumn = [&](int k, const char* suffix) {
+    return csvField(cp437ToUtf8(trimmedBlanks(data.subareaName[static_cast<size_t>(k)])) + suffix);
+  };
+  const bool withExact = exact && exact->available;
   std::vector<std::string> names{"time_h"};
-  for (int k = 1; k <= subareas; ++k)
-    names.push_back(
-        csvField(cp437ToUtf8(trimmedBlanks(data.subareaName[static_cast<size_t>(k)])) + "_cfs"));
+  for (int k = 1; k <= subareas; ++k) names.push_back(subareaColumn(k, "_cfs"));
   names.push_back("outlet_cfs");
+  if (withExact) {
+    for (int k = 1; k <= subareas; ++k) names.push_back(subareaColumn(k, "_exact_cfs"));
+    names.push_back("outlet_exact_cfs");
+  }
   std::string csv;
   appendRecord(csv, names);
   const int times = std::min<int>(data.hydroTimeCount, 32);
@@ -93,6 +108,11 @@ std::string tabularHydrographCsv(const SharedProjectData& data) {
     for (size_t k = 1; k <= static_cast<size_t>(subareas); ++k)
       row.push_back(std::to_string(data.hydroFlow[k][t]));
     row.push_back(std::to_string(data.hydroFlow[11][t]));
+    if (withExact) {
+      for (const std::vector<double>& subarea : exact->subareaAtTimes)
+        row.push_back(tenthsText(subarea.at(t - 1)));
+      row.push_back(tenthsText(exact->outletAtTimes.at(t - 1)));
+    }
     appendRecord(csv, row);
   }
   return csv;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "hydrology/exact_outlet.h"
 #include "record/shared_data.h"
 
 // The computed results of a project as CSV tables (RFC 4180: CR LF line ends, a
@@ -20,6 +21,8 @@ std::string csvNumber(float value);
 /// peak_cfs: one row per storm whose frequency and rainfall were entered.
 std::string graphicStormsCsv(const SharedProjectData& data);
 /// time_h, then NAME_cfs for every named subarea and outlet_cfs: one row per time point.
-std::string tabularHydrographCsv(const SharedProjectData& data);
+/// With exact hydrographs (available), then NAME_exact_cfs per subarea and
+/// outlet_exact_cfs, to a tenth of a cfs.
+std::string tabularHydrographCsv(const SharedProjectData& data, const ExactOutlet* exact = nullptr);
 /// One row of the storage method's inputs and result.
 std::string storageResultCsv(const SharedProjectData& data);

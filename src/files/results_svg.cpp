@@ -1,6 +1,7 @@
 #include "files/results_svg.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "files/svg_plot.h"
 #include "platform/blank_trim.h"
@@ -16,9 +17,19 @@ std::string projectTitle(const SharedProjectData& data, const std::string& what)
   return project.empty() ? what : project + ": " + what;
 }
 
+// The exact outlet curve is drawn every 0.02 h from the first table time to the last: fine
+// beside the table's 0.1 h and more, and a few hundred points.
+constexpr double exactPlotStep = 0.02;
+
+std::string exactPeakText(const hydrology::ExactPeak& peak) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f cfs at %.2f h", peak.flow, peak.hour);
+  return text;
+}
+
 }  // namespace
 
-std::string hydrographSvg(const SharedProjectData& data) {
+std::string hydrographSvg(const SharedProjectData& data, const ExactOutlet* exact) {
   Plot plot;
   plot.title = projectTitle(data, "Composite hydrograph at the outlet");
   plot.subtitle = "Rainfall type " + utf8(data.tabRainType) + ", " + utf8(data.tabFrequency) +
@@ -35,6 +46,22 @@ std::string hydrographSvg(const SharedProjectData& data) {
   for (size_t k = 1; k <= 10 && !data.subareaName[k].empty(); ++k)
     plot.series.push_back({.label = utf8(data.subareaName[k]), .points = hydrograph(k)});
   plot.series.push_back({.label = "Outlet", .points = hydrograph(11), .emphasised = true});
+  if (exact && !exact->available)
+    plot.subtitle += " (" + trimmedBlanks(exactUnavailableText(data.tabRainType)) + ")";
+  if (exact && exact->available && times > 0) {
+    const std::string peak = exactPeakText(exact->peak);
+    PlotSeries curve{.label = "Outlet, exact: " + peak, .points = {}, .emphasised = true};
+    curve.dashed = true;
+    const double first = data.hydroTime[1];
+    const double last = data.hydroTime[times];
+    for (int i = 0; first + i * exactPlotStep < last - 1e-9; ++i) {
+      const double hour = first + i * exactPlotStep;
+      curve.points.emplace_back(hour, hydrology::flowAtHour(exact->outlet, hour));
+    }
+    curve.points.emplace_back(last, hydrology::flowAtHour(exact->outlet, last));
+    plot.series.push_back(std::move(curve));
+    plot.marks.push_back({exact->peak.hour, exact->peak.flow, "Exact peak " + peak});
+  }
   return plotSvg(plot);
 }
 

@@ -131,6 +131,26 @@ std::string axes(const Plot& plot, const Axis& x, const Axis& y) {
   return svg;
 }
 
+std::string dashStyle(const PlotSeries& series) {
+  return series.dashed ? " stroke-dasharray=\"8 5\"" : "";
+}
+
+// Each mark: a ring on its point and its text above it, to the right (to the left near the
+// right edge), kept below the top of the plot area.
+std::string marks(const Plot& plot, const Axis& x, const Axis& y) {
+  std::string svg;
+  for (const PlotMark& mark : plot.marks) {
+    const double px = xPixel(x, mark.x);
+    const double py = yPixel(y, mark.y);
+    svg += "<circle cx=\"" + pixel(px) + "\" cy=\"" + pixel(py) +
+           "\" r=\"5\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
+    const bool nearRight = px > plotRight - 170;
+    svg += text(nearRight ? px - 8 : px + 8, std::max(py - 8, plotTop + 14.0), mark.text,
+                nearRight ? "text-anchor=\"end\"" : "");
+  }
+  return svg;
+}
+
 const char* seriesColour(const PlotSeries& series, int index) {
   return series.emphasised ? "black" : palette[index % paletteSize];
 }
@@ -142,7 +162,8 @@ std::string seriesLines(const Plot& plot, const Axis& x, const Axis& y) {
     const char* colour = seriesColour(series, colourIndex);
     if (!series.emphasised) ++colourIndex;
     svg += "<polyline stroke=\"" + std::string(colour) + "\" stroke-width=\"" +
-           (series.emphasised ? "3" : "1.5") + "\" stroke-linejoin=\"round\" points=\"";
+           (series.emphasised ? "3" : "1.5") + "\" stroke-linejoin=\"round\"" + dashStyle(series) +
+           " points=\"";
     for (size_t i = 0; i < series.points.size(); ++i) {
       if (i > 0) svg += ' ';
       svg += pixel(xPixel(x, series.points[i].first)) + "," +
@@ -166,7 +187,7 @@ std::string legend(const Plot& plot) {
     const char* colour = seriesColour(series, colourIndex);
     if (!series.emphasised) ++colourIndex;
     const std::string style = "stroke=\"" + std::string(colour) + "\" stroke-width=\"" +
-                              (series.emphasised ? "3" : "2") + "\"";
+                              (series.emphasised ? "3" : "2") + "\"" + dashStyle(series);
     svg += line(left, top, left + 28, top, style.c_str());
     svg += text(left + 36, top + 4, series.label, "");
     top += 20;
@@ -221,6 +242,7 @@ std::string plotSvg(const Plot& plot) {
   svg += text(plotWidth / 2.0, 50, plot.subtitle, "text-anchor=\"middle\"");
   svg += axes(plot, x, y);
   svg += seriesLines(plot, x, y);
+  svg += marks(plot, x, y);
   svg += legend(plot);
   return svg + "</svg>\n";
 }

@@ -13,6 +13,14 @@ struct PlotSeries {
   std::vector<std::pair<double, double>> points;  // (x, y), drawn in this order
   bool emphasised = false;                        // drawn thicker and in black
   bool markers = false;                           // a dot on every point
+  bool dashed = false;                            // drawn dashed, in the legend too
+};
+
+/// A point picked out on the plot: a ring around it and its text beside it.
+struct PlotMark {
+  double x = 0;
+  double y = 0;
+  std::string text;
 };
 
 struct Plot {
@@ -22,6 +30,7 @@ struct Plot {
   std::string yLabel;
   bool logX = false;  // x on a logarithmic scale (all x above 0)
   std::vector<PlotSeries> series;
+  std::vector<PlotMark> marks;
 };
 
 /// Size of the picture and of its plot area, in pixels.

@@ -40,11 +40,13 @@ const char* const helpText =
     "  -o PATH         the print file, or a directory that gets NAME.prn per project\n"
     "                  (default: standard output)\n"
     "usage: qw40 export [--config FILE] [--drive X=DIR]... [--csv PATH] [--svg PATH]\n"
-    "                   PROJECT.40...\n"
+    "                   [--exact] PROJECT.40...\n"
     "  --csv PATH      the results as CSV (a storage result beside others goes to\n"
     "                  out-storage.csv for out.csv); a directory gets NAME.csv per project\n"
     "  --svg PATH      the hydrographs or the peaks against frequency as an SVG plot;\n"
     "                  a directory gets NAME.svg per project\n"
+    "  --exact         beside the tabular hydrographs, the exact ones (each subarea at its\n"
+    "                  own Tc, travel time and Ia/P; rainfall types I, IA, II, III only)\n"
     "  --config FILE   (both) configuration file whose devices hold the data files\n"
     "                  (default qw40.cfg when present, else the devices C: and D:)\n"
     "usage: qw40 rainfall --state ST --county NAME [--dir DIR] FILE.csv\n"
@@ -185,6 +187,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
       if (!takePath(line.csvPath)) return false;
     } else if (exporting && option == "--svg") {
       if (!takePath(line.svgPath)) return false;
+    } else if (exporting && option == "--exact" && !hasValue) {
+      line.exact = true;
     } else if (batch && option != "--drive") {
       error = "unknown option " + arg;
       return false;

@@ -16,7 +16,10 @@
 #include "files/report_frame.h"
 #include "files/results_csv.h"
 #include "files/results_svg.h"
+#include "hydrology/exact_outlet.h"
+#include "hydrology/hydrograph_table.h"
 #include "platform/backend.h"
+#include "platform/blank_trim.h"
 #include "platform/errors.h"
 #include "platform/replacing_file.h"
 #include "record/shared_data.h"
@@ -109,12 +112,21 @@ std::string exportOutputs(const CommandLine& line, const std::string& project,
   const bool graphic = shared.graphicState >= 2;
   const bool tabular = shared.tabularState >= 2;
   const bool storage = shared.storageState >= 2;
+  // The exact hydrographs go beside the tabular ones, which a graphical result replaces.
+  ExactOutlet exact;
+  if (line.exact && tabular && !graphic) {
+    HydrographTable table;
+    readUserDistribution(table);
+    exact = exactOutletOf(shared, table.userType);
+    if (!exact.available) return trimmedBlanks(exactUnavailableText(shared.tabRainType));
+  }
+  const ExactOutlet* withExact = exact.available ? &exact : nullptr;
   if (!line.csvPath.empty()) {
     if (!graphic && !tabular && !storage) return "no computed results to export";
     const std::string csvPath = outputPath(line.csvPath, project, ".csv");
     if (graphic || tabular)
       outputs.push_back(
-          {csvPath, graphic ? graphicStormsCsv(shared) : tabularHydrographCsv(shared)});
+          {csvPath, graphic ? graphicStormsCsv(shared) : tabularHydrographCsv(shared, withExact)});
     if (storage)
       outputs.push_back(
           {graphic || tabular ? storageCsvPath(csvPath) : csvPath, storageResultCsv(shared)});
@@ -122,7 +134,7 @@ std::string exportOutputs(const CommandLine& line, const std::string& project,
   if (!line.svgPath.empty()) {
     if (!graphic && !tabular) return "no graphical or tabular results to plot";
     outputs.push_back({outputPath(line.svgPath, project, ".svg"),
-                       graphic ? peaksSvg(shared) : hydrographSvg(shared)});
+                       graphic ? peaksSvg(shared) : hydrographSvg(shared, withExact)});
   }
   return "";
 }
