@@ -11,8 +11,12 @@ constexpr const char* palette[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "
                                    "#8c564b", "#e377c2", "#7f7f7f", "#bcbd22", "#17becf"};
 constexpr int paletteSize = sizeof palette / sizeof palette[0];
 
-// Return periods (years) engineers read a frequency axis by.
-constexpr double logTickValues[] = {1, 2, 5, 10, 25, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
+// Room above the highest point, as a share of the value range, for its label.
+constexpr double headroom = .08;
+// Width of a character of the 12-pixel font, enough for digits and most letters.
+constexpr double charWidth = 7.2;
+// A white outline behind a text keeps it legible where it crosses a line.
+constexpr const char* halo = "stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\"";
 
 std::string escaped(const std::string& text) {
   std::string out;
@@ -43,10 +47,11 @@ std::string pixel(double value) {
   return text;
 }
 
-std::string tickText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  return text;
+double textWidth(const std::string& text) {
+  // UTF-8 continuation bytes take no room of their own.
+  return charWidth * static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) {
+           return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+         }));
 }
 
 struct Axis {
@@ -54,6 +59,7 @@ struct Axis {
   double hi = 1;
   bool log = false;
   std::vector<double> ticks;
+  std::vector<double> minorTicks;
   double toUnit(double v) const {
     if (!log) return (v - lo) / (hi - lo);
     return (std::log10(v) - std::log10(lo)) / (std::log10(hi) - std::log10(lo));
@@ -70,62 +76,90 @@ Axis valueAxis(double lo, double hi, bool fromZero) {
   return axis;
 }
 
-// Ticks at the usual return periods; where fewer than two of them fall in the range
-// (storms close together), at the plotted values themselves.
+// Numbered ticks at the plot's own x ticks; unnumbered ones at the whole multiples of each
+// power of ten between them.
 Axis logAxis(double lo, double hi, const Plot& plot) {
   Axis axis;
   axis.log = true;
   axis.lo = lo / 1.5;
   axis.hi = hi * 1.5;
-  for (double tick : logTickValues)
-    if (tick >= axis.lo && tick <= axis.hi) axis.ticks.push_back(tick);
-  if (axis.ticks.size() >= 2) return axis;
-  axis.ticks.clear();
-  for (const PlotSeries& series : plot.series)
-    for (const auto& point : series.points) axis.ticks.push_back(point.first);
+  const auto inRange = [&](double tick) { return tick >= axis.lo && tick <= axis.hi; };
+  for (double tick : plot.xTicks)
+    if (inRange(tick)) axis.ticks.push_back(tick);
   std::sort(axis.ticks.begin(), axis.ticks.end());
   axis.ticks.erase(std::unique(axis.ticks.begin(), axis.ticks.end()), axis.ticks.end());
+  for (double decade = std::pow(10.0, std::floor(std::log10(axis.lo))); decade <= axis.hi;
+       decade *= 10)
+    for (int multiple = 1; multiple <= 9; ++multiple) {
+      const double tick = multiple * decade;
+      if (inRange(tick) && !std::binary_search(axis.ticks.begin(), axis.ticks.end(), tick))
+        axis.minorTicks.push_back(tick);
+    }
   return axis;
 }
 
-double xPixel(const Axis& axis, double x) {
-  return plotLeft + axis.toUnit(x) * (plotRight - plotLeft);
-}
+// The axes of a plot within its frame, mapping values to pixels.
+struct Scale {
+  PlotFrame frame;
+  Axis x;
+  Axis y;
+  double xPixel(double value) const {
+    return frame.left + x.toUnit(value) * (frame.right - frame.left);
+  }
+  double yPixel(double value) const {
+    return frame.bottom - y.toUnit(value) * (frame.bottom - frame.top);
+  }
+};
 
-double yPixel(const Axis& axis, double y) {
-  return plotBottom - axis.toUnit(y) * (plotBottom - plotTop);
-}
-
-std::string text(double x, double y, const std::string& content, const char* extra) {
+std::string text(double x, double y, const std::string& content, const std::string& extra) {
   return "<text x=\"" + pixel(x) + "\" y=\"" + pixel(y) + "\" " + extra + ">" + escaped(content) +
          "</text>\n";
 }
 
-std::string line(double x1, double y1, double x2, double y2, const char* style) {
+std::string line(double x1, double y1, double x2, double y2, const std::string& style) {
   return "<line x1=\"" + pixel(x1) + "\" y1=\"" + pixel(y1) + "\" x2=\"" + pixel(x2) + "\" y2=\"" +
          pixel(y2) + "\" " + style + "/>\n";
 }
 
-std::string axes(const Plot& plot, const Axis& x, const Axis& y) {
+// The numbered x ticks; a number that would run into the one before it goes a line lower.
+std::string xTicks(const Scale& scale) {
+  const PlotFrame& f = scale.frame;
   std::string svg;
-  for (double tick : x.ticks) {
-    const double px = xPixel(x, tick);
-    svg += line(px, plotTop, px, plotBottom, "stroke=\"#dddddd\" stroke-width=\"1\"");
-    svg += line(px, plotBottom, px, plotBottom + 6, "stroke=\"black\" stroke-width=\"1\"");
-    svg += text(px, plotBottom + 20, tickText(tick), "text-anchor=\"middle\"");
+  for (double tick : scale.x.minorTicks) {
+    const double px = scale.xPixel(tick);
+    svg += line(px, f.top, px, f.bottom, "stroke=\"#eeeeee\" stroke-width=\"1\"");
+    svg += line(px, f.bottom, px, f.bottom + 3, "stroke=\"black\" stroke-width=\"1\"");
   }
-  for (double tick : y.ticks) {
-    const double py = yPixel(y, tick);
-    svg += line(plotLeft, py, plotRight, py, "stroke=\"#dddddd\" stroke-width=\"1\"");
-    svg += line(plotLeft - 6, py, plotLeft, py, "stroke=\"black\" stroke-width=\"1\"");
-    svg += text(plotLeft - 10, py + 4, tickText(tick), "text-anchor=\"end\"");
+  double rowEnds[2] = {-1e9, -1e9};
+  for (double tick : scale.x.ticks) {
+    const double px = scale.xPixel(tick);
+    const std::string number = plotNumber(tick);
+    const double half = textWidth(number) / 2;
+    const bool fitsFirst = px - half >= rowEnds[0] + 4;
+    const int row = !fitsFirst && px - half >= rowEnds[1] + 4 ? 1 : 0;
+    rowEnds[row] = px + half;
+    svg += line(px, f.top, px, f.bottom, "stroke=\"#dddddd\" stroke-width=\"1\"");
+    svg += line(px, f.bottom, px, f.bottom + 6, "stroke=\"black\" stroke-width=\"1\"");
+    svg += text(px, f.bottom + 20 + 14 * row, number, "text-anchor=\"middle\"");
   }
-  svg += "<rect x=\"" + pixel(plotLeft) + "\" y=\"" + pixel(plotTop) + "\" width=\"" +
-         pixel(plotRight - plotLeft) + "\" height=\"" + pixel(plotBottom - plotTop) +
+  return svg;
+}
+
+std::string axes(const Plot& plot, const Scale& scale) {
+  const PlotFrame& f = scale.frame;
+  std::string svg = xTicks(scale);
+  for (double tick : scale.y.ticks) {
+    const double py = scale.yPixel(tick);
+    svg += line(f.left, py, f.right, py, "stroke=\"#dddddd\" stroke-width=\"1\"");
+    svg += line(f.left - 6, py, f.left, py, "stroke=\"black\" stroke-width=\"1\"");
+    svg += text(f.left - 10, py + 4, plotNumber(tick), "text-anchor=\"end\"");
+  }
+  svg += "<rect x=\"" + pixel(f.left) + "\" y=\"" + pixel(f.top) + "\" width=\"" +
+         pixel(f.right - f.left) + "\" height=\"" + pixel(f.bottom - f.top) +
          "\" fill=\"none\" stroke=\"black\" stroke-width=\"1\"/>\n";
-  svg += text((plotLeft + plotRight) / 2.0, plotBottom + 45, plot.xLabel,
+  svg += text((f.left + f.right) / 2.0, f.bottom + 52, plot.xLabel,
               "text-anchor=\"middle\" font-size=\"14\"");
-  const double middle = (plotTop + plotBottom) / 2.0;
+  const double middle = (f.top + f.bottom) / 2.0;
   svg += "<text x=\"22\" y=\"" + pixel(middle) + "\" text-anchor=\"middle\" font-size=\"14\" " +
          "transform=\"rotate(-90 22 " + pixel(middle) + ")\">" + escaped(plot.yLabel) + "</text>\n";
   return svg;
@@ -135,27 +169,11 @@ std::string dashStyle(const PlotSeries& series) {
   return series.dashed ? " stroke-dasharray=\"8 5\"" : "";
 }
 
-// Each mark: a ring on its point and its text above it, to the right (to the left near the
-// right edge), kept below the top of the plot area.
-std::string marks(const Plot& plot, const Axis& x, const Axis& y) {
-  std::string svg;
-  for (const PlotMark& mark : plot.marks) {
-    const double px = xPixel(x, mark.x);
-    const double py = yPixel(y, mark.y);
-    svg += "<circle cx=\"" + pixel(px) + "\" cy=\"" + pixel(py) +
-           "\" r=\"5\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
-    const bool nearRight = px > plotRight - 170;
-    svg += text(nearRight ? px - 8 : px + 8, std::max(py - 8, plotTop + 14.0), mark.text,
-                nearRight ? "text-anchor=\"end\"" : "");
-  }
-  return svg;
-}
-
 const char* seriesColour(const PlotSeries& series, int index) {
   return series.emphasised ? "black" : palette[index % paletteSize];
 }
 
-std::string seriesLines(const Plot& plot, const Axis& x, const Axis& y) {
+std::string seriesLines(const Plot& plot, const Scale& scale) {
   std::string svg = "<g clip-path=\"url(#plot-area)\" fill=\"none\">\n";
   int colourIndex = 0;
   for (const PlotSeries& series : plot.series) {
@@ -166,29 +184,69 @@ std::string seriesLines(const Plot& plot, const Axis& x, const Axis& y) {
            " points=\"";
     for (size_t i = 0; i < series.points.size(); ++i) {
       if (i > 0) svg += ' ';
-      svg += pixel(xPixel(x, series.points[i].first)) + "," +
-             pixel(yPixel(y, series.points[i].second));
+      svg += pixel(scale.xPixel(series.points[i].first)) + "," +
+             pixel(scale.yPixel(series.points[i].second));
     }
     svg += "\"/>\n";
     if (!series.markers) continue;
     for (const auto& [px, py] : series.points)
-      svg += "<circle cx=\"" + pixel(xPixel(x, px)) + "\" cy=\"" + pixel(yPixel(y, py)) +
+      svg += "<circle cx=\"" + pixel(scale.xPixel(px)) + "\" cy=\"" + pixel(scale.yPixel(py)) +
              "\" r=\"4\" fill=\"" + colour + "\"/>\n";
   }
   return svg + "</g>\n";
 }
 
-std::string legend(const Plot& plot) {
+// Each point's label centred above it, or below it where it would run into the label
+// before it or out of the top of the plot area.
+std::string pointLabels(const Plot& plot, const Scale& scale) {
   std::string svg;
-  const double left = plotRight + 20;
-  double top = plotTop + 10;
+  for (const PlotSeries& series : plot.series) {
+    double lastRight = -1e9, lastBaseline = 0;
+    for (size_t i = 0; i < series.points.size() && i < series.pointLabels.size(); ++i) {
+      const double px = scale.xPixel(series.points[i].first);
+      const double py = scale.yPixel(series.points[i].second);
+      const std::string& label = series.pointLabels[i];
+      const double half = textWidth(label) / 2;
+      double baseline = py - 9;
+      const bool meets = px - half < lastRight + 2 && std::abs(baseline - lastBaseline) < 14;
+      if (meets || baseline - 12 < scale.frame.top) baseline = py + 20;
+      svg += text(px, baseline, label, std::string("text-anchor=\"middle\" ") + halo);
+      lastRight = px + half;
+      lastBaseline = baseline;
+    }
+  }
+  return svg;
+}
+
+// Each marked point: a white ring on the curve, its label to the right, or to the left
+// where the plot area ends; above the point, or under it when the mark asks so.
+std::string markedPoints(const Plot& plot, const Scale& scale) {
+  std::string svg;
+  for (const PlotMark& mark : plot.marks) {
+    const double px = scale.xPixel(mark.x);
+    const double py = scale.yPixel(mark.y);
+    svg += "<circle cx=\"" + pixel(px) + "\" cy=\"" + pixel(py) +
+           "\" r=\"5\" fill=\"white\" stroke=\"black\" stroke-width=\"2\"/>\n";
+    const bool left = px + 10 + textWidth(mark.label) > scale.frame.right - 4;
+    const double baseline = mark.labelBelow ? py + 20 : std::max(py - 6, scale.frame.top + 16.0);
+    svg += text(left ? px - 10 : px + 10, baseline, mark.label,
+                std::string("text-anchor=\"") + (left ? "end" : "start") + "\" " + halo);
+  }
+  return svg;
+}
+
+std::string legend(const Plot& plot, const PlotFrame& frame) {
+  if (plot.series.size() < 2) return "";
+  std::string svg;
+  const double left = frame.right + 20;
+  double top = frame.top + 10;
   int colourIndex = 0;
   for (const PlotSeries& series : plot.series) {
     const char* colour = seriesColour(series, colourIndex);
     if (!series.emphasised) ++colourIndex;
     const std::string style = "stroke=\"" + std::string(colour) + "\" stroke-width=\"" +
                               (series.emphasised ? "3" : "2") + "\"" + dashStyle(series);
-    svg += line(left, top, left + 28, top, style.c_str());
+    svg += line(left, top, left + 28, top, style);
     svg += text(left + 36, top + 4, series.label, "");
     top += 20;
   }
@@ -196,6 +254,16 @@ std::string legend(const Plot& plot) {
 }
 
 }  // namespace
+
+PlotFrame plotFrame(const Plot& plot) {
+  PlotFrame frame;
+  const int captionLines = static_cast<int>(plot.caption.size());
+  frame.top += 16 * std::max(captionLines - 1, 0);
+  frame.bottom = frame.top + 360;
+  if (plot.series.size() < 2) frame.right = frame.width - 40;
+  frame.height = frame.bottom + 70 + 18 * static_cast<int>(plot.notes.size());
+  return frame;
+}
 
 std::vector<double> linearTicks(double& lo, double& hi, int maxTicks) {
   const double span = hi - lo;
@@ -213,6 +281,12 @@ std::vector<double> linearTicks(double& lo, double& hi, int maxTicks) {
   return ticks;
 }
 
+std::string plotNumber(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g", value);
+  return text;
+}
+
 std::string plotSvg(const Plot& plot) {
   double xLo = INFINITY, xHi = -INFINITY, yLo = INFINITY, yHi = -INFINITY;
   for (const PlotSeries& series : plot.series) {
@@ -225,24 +299,32 @@ std::string plotSvg(const Plot& plot) {
   }
   if (!(xLo <= xHi)) xLo = xHi = plot.logX ? 1 : 0;
   if (!(yLo <= yHi)) yLo = yHi = 0;
-  const Axis x = plot.logX ? logAxis(xLo, xHi, plot) : valueAxis(xLo, xHi, false);
-  const Axis y = valueAxis(yLo, yHi, true);
+  const double yTop = yHi + headroom * (yHi - std::min(yLo, 0.0));
+  const Scale scale{plotFrame(plot),
+                    plot.logX ? logAxis(xLo, xHi, plot) : valueAxis(xLo, xHi, false),
+                    valueAxis(yLo, yTop, true)};
+  const PlotFrame& f = scale.frame;
 
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(plotWidth) +
-         "\" height=\"" + std::to_string(plotHeight) + "\" viewBox=\"0 0 " +
-         std::to_string(plotWidth) + " " + std::to_string(plotHeight) +
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(f.width) +
+         "\" height=\"" + std::to_string(f.height) + "\" viewBox=\"0 0 " + std::to_string(f.width) +
+         " " + std::to_string(f.height) +
          "\" font-family=\"DejaVu Sans, Arial, Helvetica, sans-serif\" font-size=\"12\">\n";
   svg += "<title>" + escaped(plot.title) + "</title>\n";
-  svg += "<defs><clipPath id=\"plot-area\"><rect x=\"" + pixel(plotLeft) + "\" y=\"" +
-         pixel(plotTop) + "\" width=\"" + pixel(plotRight - plotLeft) + "\" height=\"" +
-         pixel(plotBottom - plotTop) + "\"/></clipPath></defs>\n";
+  svg += "<defs><clipPath id=\"plot-area\"><rect x=\"" + pixel(f.left) + "\" y=\"" + pixel(f.top) +
+         "\" width=\"" + pixel(f.right - f.left) + "\" height=\"" + pixel(f.bottom - f.top) +
+         "\"/></clipPath></defs>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  svg += text(plotWidth / 2.0, 28, plot.title, "text-anchor=\"middle\" font-size=\"16\"");
-  svg += text(plotWidth / 2.0, 50, plot.subtitle, "text-anchor=\"middle\"");
-  svg += axes(plot, x, y);
-  svg += seriesLines(plot, x, y);
-  svg += marks(plot, x, y);
-  svg += legend(plot);
+  svg += text(f.width / 2.0, 28, plot.title, "text-anchor=\"middle\" font-size=\"16\"");
+  for (size_t i = 0; i < plot.caption.size(); ++i)
+    svg += text(f.width / 2.0, 50 + 16 * static_cast<double>(i), plot.caption[i],
+                "text-anchor=\"middle\"");
+  svg += axes(plot, scale);
+  svg += seriesLines(plot, scale);
+  svg += pointLabels(plot, scale);
+  svg += markedPoints(plot, scale);
+  svg += legend(plot, f);
+  for (size_t i = 0; i < plot.notes.size(); ++i)
+    svg += text(f.left, f.bottom + 74 + 18 * static_cast<double>(i), plot.notes[i], "");
   return svg + "</svg>\n";
 }

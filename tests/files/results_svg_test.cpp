@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,35 @@ std::vector<DrawnLine> polylines(const std::string& svg) {
     lines.push_back(line);
   }
   return lines;
+}
+
+struct DrawnText {
+  double x = 0, y = 0;
+  std::string anchor;
+  std::string content;
+};
+
+std::vector<DrawnText> texts(const std::string& svg) {
+  std::vector<DrawnText> found;
+  const std::regex element("<text x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"([^>]*)>([^<]*)</text>");
+  const std::regex anchor("text-anchor=\"([a-z]+)\"");
+  for (std::sregex_iterator it(svg.begin(), svg.end(), element), end; it != end; ++it) {
+    DrawnText text{std::stod((*it)[1]), std::stod((*it)[2]), "start", (*it)[4]};
+    const std::string attributes = (*it)[3];
+    std::smatch match;
+    if (std::regex_search(attributes, match, anchor)) text.anchor = match[1];
+    found.push_back(text);
+  }
+  return found;
+}
+
+// The texts whose content is one of the given ones, in their order in the picture.
+std::vector<DrawnText> textsOf(const std::string& svg, const std::vector<std::string>& contents) {
+  std::vector<DrawnText> found;
+  for (const DrawnText& text : texts(svg))
+    if (std::find(contents.begin(), contents.end(), text.content) != contents.end())
+      found.push_back(text);
+  return found;
 }
 
 bool near(uint32_t a, uint32_t b) {
@@ -89,6 +120,7 @@ SharedProjectData hydrographProject() {
   data.subareaName[2] = "Lower";
   data.subareaName[3] = "East";
   data.hydroTimeCount = 20;
+  data.hydroPeakIndex[11] = 1;
   for (size_t t = 1; t <= 20; ++t) {
     data.hydroTime[t] = 11.f + .25f * static_cast<float>(t);
     for (size_t k = 1; k <= 3; ++k) {
@@ -98,6 +130,25 @@ SharedProjectData hydrographProject() {
           static_cast<int16_t>(std::lround(100.0 * k * std::exp(-gap * gap / 8)));
       data.hydroFlow[11][t] = static_cast<int16_t>(data.hydroFlow[11][t] + data.hydroFlow[k][t]);
     }
+    if (data.hydroFlow[11][t] > data.hydroFlow[11][static_cast<size_t>(data.hydroPeakIndex[11])])
+      data.hydroPeakIndex[11] = static_cast<int16_t>(t);
+  }
+  return data;
+}
+
+// Storms of the graphical method as frequency and peak; rainfall entered for each.
+SharedProjectData stormsProject(const std::vector<std::pair<const char*, float>>& storms) {
+  SharedProjectData data;
+  data.rainTypeName = "II";
+  data.graphicArea = 640;
+  data.graphicAreaUnits = 1;
+  data.graphicCN = 75;
+  data.graphicTc = .75f;
+  data.pondFactor = 1;
+  for (size_t s = 1; s <= storms.size(); ++s) {
+    data.stormFrequency[s] = storms[s - 1].first;
+    data.stormRain[s] = "5";
+    data.stormPeak[s] = storms[s - 1].second;
   }
   return data;
 }
@@ -123,6 +174,13 @@ TEST(SvgPlot, TicksFallOnRoundSteps) {
   }
 }
 
+TEST(SvgPlot, NumbersHaveAZeroBeforeThePoint) {
+  const std::pair<double, const char*> cases[] = {
+      {.75, "0.75"}, {12.5, "12.5"}, {2000, "2000"}, {.1f, "0.1"}, {1995, "1995"}, {-.25, "-0.25"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(plotNumber(value), text);
+}
+
 TEST(SvgPlot, HydrographHasAPolylinePerHydrographAndEscapedTexts) {
   const std::string svg = hydrographSvg(hydrographProject());
   EXPECT_EQ(polylines(svg).size(), 4u);
@@ -135,7 +193,8 @@ TEST(SvgPlot, HydrographHasAPolylinePerHydrographAndEscapedTexts) {
 }
 
 // The exact outlet curve comes last, dashed, over the table's times only (11.25 to 16 h),
-// its peak in the legend and marked; without exact hydrographs the subtitle says why.
+// in the legend, its peak marked and labelled; without exact hydrographs a caption line
+// says why.
 TEST(SvgPlot, ExactOutletCurveIsDashedAndItsPeakMarked) {
   const SharedProjectData data = hydrographProject();
   ExactOutlet exact;
@@ -154,25 +213,26 @@ TEST(SvgPlot, ExactOutletCurveIsDashedAndItsPeakMarked) {
   EXPECT_EQ(lines[4].points.back().first, table[3].points.back().first);
   EXPECT_EQ(lines[4].points.size(), static_cast<size_t>(std::lround(4.75 / 0.02)) + 1);
   EXPECT_NE(svg.find("stroke-dasharray=\"8 5\" points="), std::string::npos);
-  EXPECT_NE(svg.find(">Outlet, exact: 300 cfs at 12.50 h</text>"), std::string::npos);
-  EXPECT_NE(svg.find(">Exact peak 300 cfs at 12.50 h</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Outlet, exact</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Exact peak 300 cfs at 12.5 h</text>"), std::string::npos);
 
   const ExactOutlet none;
   const std::string without = hydrographSvg(data, &none);
   EXPECT_EQ(polylines(without).size(), 4u);
-  EXPECT_NE(without.find("(No exact hydrograph for rainfall type II: only types I, IA, II and "
-                         "III)</text>"),
+  EXPECT_NE(without.find(">No exact hydrograph for rainfall type II: only types I, IA, II and "
+                         "III</text>"),
             std::string::npos);
 }
 
 TEST(SvgPlot, RenderedCurvesLieInThePlotAreaToScale) {
   const SharedProjectData data = hydrographProject();
+  const PlotFrame frame = plotFrame(hydrographPlot(data));
   const std::string svg = hydrographSvg(data);
   const std::vector<DrawnLine> lines = polylines(svg);
   ASSERT_EQ(lines.size(), 4u);
   const RgbaImage image = rendered(svg);
-  ASSERT_EQ(image.width, plotWidth);
-  ASSERT_EQ(image.height, plotHeight);
+  ASSERT_EQ(image.width, frame.width);
+  ASSERT_EQ(image.height, frame.height);
 
   const size_t rows[] = {1, 2, 3, 11};
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -182,19 +242,21 @@ TEST(SvgPlot, RenderedCurvesLieInThePlotAreaToScale) {
     size_t top = 0;
     for (size_t t = 0; t < 20; ++t)
       if (data.hydroFlow[rows[i]][t + 1] > data.hydroFlow[rows[i]][top + 1]) top = t;
-    const double peakHeight = plotBottom - line.points[top].second;
+    const double peakHeight = frame.bottom - line.points[top].second;
     for (size_t t = 0; t < 20; ++t) {
       const auto [x, y] = line.points[t];
-      EXPECT_GE(x, plotLeft);
-      EXPECT_LE(x, plotRight);
-      EXPECT_GE(y, plotTop);
-      EXPECT_LE(y, plotBottom);
+      EXPECT_GE(x, frame.left);
+      EXPECT_LE(x, frame.right);
+      EXPECT_GE(y, frame.top);
+      EXPECT_LE(y, frame.bottom);
       const double flowRatio =
           static_cast<double>(data.hydroFlow[rows[i]][t + 1]) / data.hydroFlow[rows[i]][top + 1];
-      EXPECT_NEAR((plotBottom - y) / peakHeight, flowRatio, .01);
+      EXPECT_NEAR((frame.bottom - y) / peakHeight, flowRatio, .01);
     }
-    // The picture shows the curve's colour at its peak, where nothing else is drawn near.
-    EXPECT_TRUE(shows(image, line.points[top].first, line.points[top].second, line.colour))
+    // The picture shows the curve's colour at its peak, where nothing else is drawn near;
+    // the outlet's peak holds the ring of its mark, so its colour is looked for a point before.
+    const size_t shown = rows[i] == 11 ? top - 1 : top;
+    EXPECT_TRUE(shows(image, line.points[shown].first, line.points[shown].second, line.colour))
         << "series " << i;
   }
 
@@ -202,9 +264,10 @@ TEST(SvgPlot, RenderedCurvesLieInThePlotAreaToScale) {
   for (size_t i = 0; i < 3; ++i) {
     int inside = 0, outside = 0;
     for (int y = 0; y < image.height; ++y)
-      for (int x = 0; x < plotRight + 10; ++x) {
+      for (int x = 0; x < frame.right + 10; ++x) {
         if (!exactly(image.rgb(x, y), lines[i].colour)) continue;
-        const bool inPlot = x >= plotLeft && x <= plotRight && y >= plotTop && y <= plotBottom;
+        const bool inPlot =
+            x >= frame.left && x <= frame.right && y >= frame.top && y <= frame.bottom;
         ++(inPlot ? inside : outside);
       }
     EXPECT_GT(inside, 20) << "series " << i;
@@ -243,6 +306,213 @@ TEST(SvgPlot, PeaksAgainstFrequencyOnALogarithmicAxis) {
   data.stormRain[1] = data.stormRain[3] = data.stormRain[4] = "";
   const std::string lone = peaksSvg(data);
   EXPECT_NE(lone.find(">30</text>"), std::string::npos);
+}
+
+TEST(SvgPlot, OutletPeakIsMarkedWithItsFlowAndTime) {
+  struct Case {
+    size_t peak;  // time index of the outlet peak
+    std::string label;
+    const char* anchor;  // right of the ring, or left of it near the right edge
+  };
+  const Case cases[] = {{4, "Peak 1995 cfs at 12 h", "start"},
+                        {20, "Peak 1995 cfs at 16 h", "end"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    SharedProjectData data = hydrographProject();
+    for (size_t t = 1; t <= 20; ++t)
+      data.hydroFlow[11][t] = static_cast<int16_t>(t == c.peak ? 1995 : 100 + t);
+    data.hydroPeakIndex[11] = static_cast<int16_t>(c.peak);
+    const Plot plot = hydrographPlot(data);
+    const std::string svg = plotSvg(plot);
+    const auto [x, y] = polylines(svg).back().points[c.peak - 1];
+    const std::vector<DrawnText> marks = textsOf(svg, {c.label});
+    ASSERT_EQ(marks.size(), 1u);
+    const DrawnText& mark = marks[0];
+    EXPECT_EQ(mark.anchor, c.anchor);
+    EXPECT_NEAR(mark.x, x, 12);
+    EXPECT_NEAR(mark.y, y, 16);
+    EXPECT_GE(mark.y - 12, plotFrame(plot).top);
+
+    // A white ring on the black outlet curve, the label in black beside it.
+    const RgbaImage image = rendered(svg);
+    const int px = static_cast<int>(std::lround(x)), py = static_cast<int>(std::lround(y));
+    EXPECT_TRUE(exactly(image.rgb(px, py), 0xffffff));
+    const auto ringAt = [&](int side) {
+      for (int d = 4; d <= 6; ++d)
+        if (exactly(image.rgb(px + side * d, py), 0)) return true;
+      return false;
+    };
+    EXPECT_TRUE(ringAt(1));
+    EXPECT_TRUE(ringAt(-1));
+    const int from = static_cast<int>(mark.anchor == "start" ? mark.x : mark.x - 150);
+    int ink = 0;
+    for (int dy = -10; dy <= 2; ++dy)
+      for (int dx = 0; dx < 150; ++dx)
+        ink += near(image.rgb(from + dx, static_cast<int>(mark.y) + dy), 0);
+    EXPECT_GT(ink, 100);
+  }
+}
+
+TEST(SvgPlot, HighestPointLeavesHeadroom) {
+  // A peak on a round number would otherwise be the top of the axis.
+  SharedProjectData hydrograph = hydrographProject();
+  hydrograph.hydroFlow[11][static_cast<size_t>(hydrograph.hydroPeakIndex[11])] = 2000;
+  const std::pair<std::string, PlotFrame> plots[] = {
+      {hydrographSvg(hydrograph), plotFrame(hydrographPlot(hydrograph))},
+      {peaksSvg(stormsProject({{"2", 100}, {"100", 500}})),
+       plotFrame(peaksPlot(stormsProject({{"2", 100}, {"100", 500}})))},
+  };
+  for (const auto& [svg, frame] : plots) {
+    double highest = frame.bottom;
+    for (const DrawnLine& line : polylines(svg))
+      for (const auto& point : line.points) highest = std::min(highest, point.second);
+    EXPECT_GE(highest - frame.top, .05 * (frame.bottom - frame.top));
+  }
+}
+
+TEST(SvgPlot, FrequencyAxisIsNumberedAtTheStormsFrequencies) {
+  const SharedProjectData data = stormsProject(
+      {{"100", 1662}, {"2", 364}, {"3", 468}, {"10", 908}, {"11", 930}, {"12.5", 971}});
+  const Plot plot = peaksPlot(data);
+  const PlotFrame frame = plotFrame(plot);
+  const std::string svg = plotSvg(plot);
+  const std::vector<std::pair<double, double>> dots = polylines(svg)[0].points;
+  ASSERT_EQ(dots.size(), 6u);
+  const std::vector<DrawnText> ticks = textsOf(svg, {"2", "3", "10", "11", "12.5", "100"});
+  ASSERT_EQ(ticks.size(), 6u);
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_NEAR(ticks[i].x, dots[i].first, .1) << ticks[i].content;
+    EXPECT_GT(ticks[i].y, frame.bottom) << ticks[i].content;
+  }
+  // Numbers too close for one line take a second one; none runs into another.
+  std::set<double> lines;
+  for (size_t i = 0; i < ticks.size(); ++i) {
+    lines.insert(ticks[i].y);
+    for (size_t j = 0; j < i; ++j) {
+      if (ticks[i].y != ticks[j].y) continue;
+      const double room =
+          3.6 * static_cast<double>(ticks[i].content.size() + ticks[j].content.size());
+      EXPECT_GT(std::abs(ticks[i].x - ticks[j].x), room)
+          << ticks[i].content << " and " << ticks[j].content;
+    }
+  }
+  EXPECT_EQ(lines.size(), 2u);
+  // Unnumbered ticks mark the whole years in between: 4 to 9, 20 to 90.
+  const std::regex minor("stroke=\"#eeeeee\"");
+  EXPECT_EQ(
+      std::distance(std::sregex_iterator(svg.begin(), svg.end(), minor), std::sregex_iterator()),
+      14);
+}
+
+TEST(SvgPlot, StormPointsCarryTheirPeaks) {
+  const SharedProjectData data =
+      stormsProject({{"2", 364.3f}, {"10", 908}, {"11", 915}, {"25", 1166.6f}, {"50", 4.25f}});
+  const std::string svg = peaksSvg(data);
+  const std::vector<std::pair<double, double>> dots = polylines(svg)[0].points;
+  const std::vector<DrawnText> labels = textsOf(svg, {"364", "908", "915", "1167", "4.3"});
+  ASSERT_EQ(labels.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(labels[i].anchor, "middle");
+    EXPECT_NEAR(labels[i].x, dots[i].first, .1) << labels[i].content;
+    EXPECT_NEAR(labels[i].y, dots[i].second, 22) << labels[i].content;
+  }
+  // Two storms close together: one label above its dot, the other below.
+  EXPECT_LT(labels[1].y, dots[1].second);
+  EXPECT_GT(labels[2].y, dots[2].second);
+}
+
+TEST(SvgPlot, OnlySeveralSeriesHaveALegendBesideThePlot) {
+  struct Case {
+    std::string svg;
+    PlotFrame frame;
+    bool legend;
+  };
+  const SharedProjectData storms = stormsProject({{"2", 100}, {"100", 500}});
+  const Case cases[] = {
+      {hydrographSvg(hydrographProject()), plotFrame(hydrographPlot(hydrographProject())), true},
+      {peaksSvg(storms), plotFrame(peaksPlot(storms)), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.legend);
+    EXPECT_EQ(c.frame.right, c.legend ? 590 : 760);
+    EXPECT_EQ(c.svg.find(">Peak discharge</text>"), std::string::npos);
+    const RgbaImage image = rendered(c.svg);
+    int ink = 0;
+    for (int y = c.frame.top; y <= c.frame.bottom; ++y)
+      for (int x = c.frame.right + 4; x < image.width; ++x)
+        ink += !exactly(image.rgb(x, y), 0xffffff);
+    EXPECT_EQ(ink > 0, c.legend) << ink;
+  }
+}
+
+TEST(SvgPlot, CaptionsNameTheInputs) {
+  SharedProjectData graphic = stormsProject({{"10", 100}});
+  EXPECT_EQ(
+      peaksPlot(graphic).caption,
+      (std::vector<std::string>{"Graphical method, rainfall type II, area 640 ac, CN 75, Tc 0.75 h",
+                                "No pond and swamp adjustment"}));
+  graphic.graphicAreaUnits = 2;
+  graphic.graphicArea = 960;
+  graphic.pondMode = 3;
+  graphic.pondPercent = 1.5f;
+  graphic.pondFactor = .87f;
+  EXPECT_EQ(peaksPlot(graphic).caption,
+            (std::vector<std::string>{
+                "Graphical method, rainfall type II, area 1.5 sq mi, CN 75, Tc 0.75 h",
+                "Pond and swamp areas 1.5 % of the drainage area: peaks multiplied by 0.87"}));
+
+  SharedProjectData tabular = hydrographProject();
+  EXPECT_EQ(hydrographPlot(tabular).caption,
+            std::vector<std::string>{"Rainfall type II, 100-yr frequency, 24-h rainfall 6.5 in"});
+  tabular.tabRain24 = 0;
+  tabular.tabRain[1] = tabular.tabRain[3] = 6.5f;
+  tabular.tabRain[2] = 5.9f;
+  EXPECT_EQ(hydrographPlot(tabular).caption,
+            std::vector<std::string>{"Rainfall type II, 100-yr frequency, 24-h rainfall varies "
+                                     "by subarea, 5.9 to 6.5 in"});
+}
+
+TEST(SvgPlot, NotesSayWhereTheTableStartsAndGiveTheStorageResult) {
+  SharedProjectData data = hydrographProject();
+  data.storageTypeName = "II";
+  data.storageFrequency = "25";
+  data.storagePeakInflow = 600;
+  data.storagePeakOutflow = 240;
+  data.storageRoutingMode = 1;
+  data.storageResultInches = 1.2516817f;
+  data.storageResultAcreFeet = 26.076702f;
+  data.storageResultOutflow = 123.4f;
+  const std::string tableStart =
+      "The hydrograph table starts at 11.25 h: the curves begin at "
+      "its first time.";
+  const std::string outflowGiven =
+      "Detention basin, type II 25-yr storm: peak inflow 600 cfs; for a peak outflow of 240 "
+      "cfs, storage 1.25 in (26.1 ac-ft)";
+  data.storageState = 1;  // not computed: no result to give
+  EXPECT_EQ(hydrographPlot(data).notes, std::vector<std::string>{tableStart});
+  data.storageState = 2;
+  EXPECT_EQ(hydrographPlot(data).notes, (std::vector<std::string>{tableStart, outflowGiven}));
+  data.storageRoutingMode = 2;
+  const std::string storageGiven =
+      "Detention basin, type II 25-yr storm: peak inflow 600 cfs; for a storage of 1.25 in "
+      "(26.1 ac-ft), peak outflow 123 cfs";
+  EXPECT_EQ(peaksPlot(data).notes, std::vector<std::string>{storageGiven});
+
+  // The notes are drawn below the axis label, inside the picture.
+  const Plot plot = hydrographPlot(data);
+  const PlotFrame frame = plotFrame(plot);
+  const std::vector<DrawnText> drawn = textsOf(plotSvg(plot), {tableStart, storageGiven});
+  ASSERT_EQ(drawn.size(), 2u);
+  const RgbaImage image = rendered(plotSvg(plot));
+  for (const DrawnText& note : drawn) {
+    EXPECT_GT(note.y, frame.bottom + 52 + 10);
+    int ink = 0;
+    for (int x = 0; x < image.width; ++x)
+      ink += near(image.rgb(x, static_cast<int>(note.y) - 4), 0);
+    EXPECT_GT(ink, 50) << note.content;
+  }
+  for (int x = 0; x < image.width; ++x)
+    EXPECT_TRUE(exactly(image.rgb(x, image.height - 2), 0xffffff));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "files/project_file.h"
 #include "files/project_recompute.h"
 #include "files/report_fixture.h"
+#include "files/svg_plot.h"
 #include "hydrology/exact_outlet.h"
 #include "hydrology/runoff.h"
 #include "platform/dos_files.h"
@@ -175,7 +177,8 @@ TEST(BatchExport, CsvHoldsTheComputedResults) {
   std::string error;
   ASSERT_TRUE(readStrictCsv(drive.read("g.csv"), rows, error)) << error;
   ASSERT_EQ(rows.size(), 5u);
-  EXPECT_EQ(rows[0],
+  // The results first, then the watershed that produced them.
+  EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 8),
             (std::vector<std::string>{"storm", "frequency_yr", "rainfall_in", "runoff_in", "ia_p",
                                       "ia_p_used", "unit_peak_csm_per_in", "peak_cfs"}));
   for (size_t s = 1; s <= 4; ++s) {
@@ -190,6 +193,8 @@ TEST(BatchExport, CsvHoldsTheComputedResults) {
     // As the screen shows them beside the storms.
     EXPECT_EQ(formatPicture("#####", parsed(row[7])), formatPicture("#####", shared.stormPeak[s]));
     EXPECT_GT(parsed(row[7]), 0);
+    EXPECT_EQ(std::vector<std::string>(row.begin() + 8, row.begin() + 12),
+              (std::vector<std::string>{"II", "250", "75", "1.53"}));
   }
 
   ASSERT_TRUE(readStrictCsv(drive.read("g-storage.csv"), rows, error)) << error;
@@ -209,8 +214,9 @@ TEST(BatchExport, TabularCsvHasATimeColumnAndOneColumnPerHydrograph) {
   CsvRows rows;
   std::string error;
   ASSERT_TRUE(readStrictCsv(drive.read("t.csv"), rows, error)) << error;
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"time_h", "Upper, west_cfs", "Lower_cfs", "East_cfs",
-                                               "outlet_cfs"}));
+  EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 6),
+            (std::vector<std::string>{"time_h", "Upper, west_cfs", "Lower_cfs", "East_cfs",
+                                      "outlet_cfs", "rainfall_type"}));
   ASSERT_EQ(rows.size(), static_cast<size_t>(shared.hydroTimeCount) + 1);
   for (size_t t = 1; t < rows.size(); ++t) {
     EXPECT_EQ(parsed(rows[t][0]), shared.hydroTime[t]);
@@ -221,7 +227,7 @@ TEST(BatchExport, TabularCsvHasATimeColumnAndOneColumnPerHydrograph) {
 
 // --exact: after the table's columns one column per subarea NAME_exact_cfs and
 // outlet_exact_cfs, the exact hydrographs at the table's times to a tenth of a cfs; the plot
-// gets the exact outlet curve, dashed, with its peak in the legend and marked on it.
+// gets the exact outlet curve, dashed, in the legend, its peak marked and labelled.
 TEST(BatchExport, ExactHydrographsGoBesideTheTables) {
   TempDrive drive;
   writeBatchProject(drive, "T.40", BatchProject::tabular);
@@ -235,10 +241,12 @@ TEST(BatchExport, ExactHydrographsGoBesideTheTables) {
   CsvRows rows;
   std::string error;
   ASSERT_TRUE(readStrictCsv(drive.read("t.csv"), rows, error)) << error;
-  EXPECT_EQ(rows[0],
+  ASSERT_GT(rows[0].size(), 9u);
+  EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 9),
             (std::vector<std::string>{"time_h", "Upper, west_cfs", "Lower_cfs", "East_cfs",
                                       "outlet_cfs", "Upper, west_exact_cfs", "Lower_exact_cfs",
                                       "East_exact_cfs", "outlet_exact_cfs"}));
+  EXPECT_EQ(rows[0][9], "rainfall_type");
   ASSERT_EQ(rows.size(), static_cast<size_t>(shared.hydroTimeCount) + 1);
   for (size_t t = 1; t < rows.size(); ++t) {
     SCOPED_TRACE(rows[t][0]);
@@ -249,10 +257,10 @@ TEST(BatchExport, ExactHydrographsGoBesideTheTables) {
   }
 
   const std::string svg = drive.read("t.svg");
-  char peak[64];
-  std::snprintf(peak, sizeof peak, "%.0f cfs at %.2f h", exact.peak.flow, exact.peak.hour);
-  EXPECT_NE(svg.find(std::string(">Outlet, exact: ") + peak + "</text>"), std::string::npos);
-  EXPECT_NE(svg.find(std::string(">Exact peak ") + peak + "</text>"), std::string::npos);
+  const std::string peak = std::to_string(std::lround(exact.peak.flow)) + " cfs at " +
+                           plotNumber(roundTo(exact.peak.hour, 2)) + " h";
+  EXPECT_NE(svg.find(">Outlet, exact</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Exact peak " + peak + "</text>"), std::string::npos) << peak;
   EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);
 }
 
@@ -276,6 +284,19 @@ TEST(BatchExport, ExactHydrographsOfAUsersOwnDistributionAreRefused) {
   after.erase("stdout");
   after.erase("stderr");
   EXPECT_EQ(after, before);
+}
+
+TEST(BatchExport, PlotsMarkThePeakAndNoteTheStorageResult) {
+  TempDrive drive;
+  writeBatchProject(drive, "T.40", BatchProject::tabular);
+  const BinaryRun run = runBinary({"export", "--svg", "t.svg", "T.40"}, drive);
+  ASSERT_EQ(run.status, 0) << run.err;
+  loadAndRecompute(drive, "T.40");
+  const size_t peak = static_cast<size_t>(shared.hydroPeakIndex[11]);
+  const std::string svg = drive.read("t.svg");
+  EXPECT_NE(svg.find(">Peak " + std::to_string(shared.hydroFlow[11][peak]) + " cfs at "),
+            std::string::npos);
+  EXPECT_NE(svg.find(">Detention basin, type II 25-yr storm: peak inflow "), std::string::npos);
 }
 
 TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {
