@@ -39,6 +39,6 @@ ExactOutlet exactOutletOf(const SharedProjectData& data, const std::string& user
 }
 
 std::string exactUnavailableText(const std::string& type) {
-  return " No exact hydrograph for rainfall type " + trimmedBlanks(type) +
-         ": only types I, IA, II and III ";
+  return " No exact hydrograph for type " + trimmedBlanks(type) +
+         ": only for types I, IA, II, III ";
 }

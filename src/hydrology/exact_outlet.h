@@ -24,5 +24,6 @@ struct ExactOutlet {
 ExactOutlet exactOutletOf(const SharedProjectData& data, const std::string& userType);
 
 /// Why a project of rainfall type `type` has no exact hydrograph, for every place that
-/// would show one (leading and trailing blanks as a message line wants them).
+/// would show one, at most 70 characters as the message line holds (leading and trailing
+/// blanks as the message line wants them).
 std::string exactUnavailableText(const std::string& type);

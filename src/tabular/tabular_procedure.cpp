@@ -85,7 +85,8 @@ void compute(TabularRun& run) {
   shared.tabularState = 2;
 }
 
-// The results screen: the arrows move the window, Esc returns to the input screen.
+// The results screen: the arrows move the window, F6 shows the exact outlet peak, Esc
+// returns to the input screen.
 void resultsKey(TabularRun& run, int key) {
   ProcedureForm& form = run.form;
   if (key == keyEsc) {
@@ -98,6 +99,8 @@ void resultsKey(TabularRun& run, int key) {
     }
     run.windowStart = start;
     showFormPage(form, resultsPage);
+  } else if (key == exactPeakKey) {
+    showMessage(exactPeakMessage(run.table.userType));
   } else {
     showMessage(" Invalid keystroke, ignored ");
   }

@@ -219,8 +219,7 @@ TEST(SvgPlot, ExactOutletCurveIsDashedAndItsPeakMarked) {
   const ExactOutlet none;
   const std::string without = hydrographSvg(data, &none);
   EXPECT_EQ(polylines(without).size(), 4u);
-  EXPECT_NE(without.find(">No exact hydrograph for rainfall type II: only types I, IA, II and "
-                         "III</text>"),
+  EXPECT_NE(without.find(">No exact hydrograph for type II: only for types I, IA, II, III</text>"),
             std::string::npos);
 }
 

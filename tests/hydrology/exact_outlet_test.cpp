@@ -64,7 +64,7 @@ TEST_F(ExactOutletTest, OnlyOurDistributionsHaveOne) {
   shared.tabRainType = "USER";
   EXPECT_FALSE(exactOutletOf(shared, "    ").available);
   EXPECT_EQ(exactUnavailableText("USER"),
-            " No exact hydrograph for rainfall type USER: only types I, IA, II and III ");
+            " No exact hydrograph for type USER: only for types I, IA, II, III ");
 }
 
 }  // namespace

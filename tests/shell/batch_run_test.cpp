@@ -279,7 +279,7 @@ TEST(BatchExport, ExactHydrographsOfAUsersOwnDistributionAreRefused) {
   const BinaryRun run = runBinary({"export", "--exact", "--csv=x.csv", "T.40"}, drive);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
-            "qw40: T.40: No exact hydrograph for rainfall type II: only types I, IA, II and III\n");
+            "qw40: T.40: No exact hydrograph for type II: only for types I, IA, II, III\n");
   std::set<std::string> after = filesIn(drive.path());
   after.erase("stdout");
   after.erase("stderr");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hydrology/composite.h"
+#include "hydrology/exact_outlet.h"
 #include "platform/dos_files.h"
 #include "platform/key_script.h"
 #include "platform/number_text.h"
@@ -181,6 +182,37 @@ TEST(TabularProcedure, ArrowsScrollTheResultsAndEscReturnsToTheInputScreen) {
   EXPECT_EQ(screenTextAt(run.lastScreen, 6, 29, 24), ">>>>> Subarea Data <<<<<");
   EXPECT_TRUE(cursorAt(run.lastScreen, 16, 1));
   EXPECT_EQ(shared.tabularState, 2);
+}
+
+// F6 on the results screen, which names it on row 23: the exact outlet peak and its time on
+// the message line beside the table's; for the user's own distribution, here DISTRIB.RF
+// under the name II, that there is none. The screen stays as it was.
+TEST(TabularProcedure, F6ShowsTheExactOutletPeakOnTheResultsScreen) {
+  for (const bool ownDistribution : {false, true}) {
+    SCOPED_TRACE(ownDistribution);
+    TabularSession session;
+    if (ownDistribution) session.drive.write("DISTRIB.RF", bundledFile("TYPEII.TBL"));
+    const HeadlessRun run = runHeadless("5{Enter}" + workedExample + "{F7}{F6}", menuForever);
+    ASSERT_TRUE(run.scriptEnded);
+    const ScreenBuffer& screen = run.lastScreen;
+    EXPECT_EQ(screenTextAt(screen, 23, 3, 21), "F6  Exact outlet peak");
+    EXPECT_EQ(screenTextAt(screen, 22, 2, 5), "Total");
+    const std::string message = messageLine(screen);
+    if (ownDistribution) {
+      EXPECT_EQ(message, " No exact hydrograph for type II: only for types I, IA, II, III");
+      continue;
+    }
+    const ExactOutlet exact = exactOutletOf(shared, "    ");
+    ASSERT_TRUE(exact.available);
+    const std::string lead = " Exact outlet peak ";
+    ASSERT_EQ(message.substr(0, lead.size()), lead) << message;
+    EXPECT_NEAR(std::atof(message.c_str() + lead.size()), exact.peak.flow, 0.5);
+    const int peak = shared.hydroPeakIndex[11];
+    EXPECT_NE(message.find("; table " + std::to_string(shared.hydroFlow[11][peak]) + " cfs at " +
+                           numberText(shared.hydroTime[peak]) + " h"),
+              std::string::npos)
+        << message;
+  }
 }
 
 TEST(TabularProcedure, FailedComputeShowsTheFlowPathsAndTheReason) {
