@@ -7,9 +7,9 @@
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
 #include "platform/backend.h"
-#include "platform/console.h"
 #include "platform/headless_backend.h"
 #include "record/shared_data.h"
+#include "screen/colour_roles.h"
 
 void fuzzConfigFile(const uint8_t* data, size_t size) {
   shared = SharedProjectData{};
@@ -30,9 +30,9 @@ void fuzzConfigFile(const uint8_t* data, size_t size) {
               "a device that is not a letter");
   }
   // The screens take their colours from what was read.
-  consoleColor(shared.colorNormalFg, shared.colorBg);
-  consoleColor(shared.colorHighlightFg, shared.colorBg);
-  consoleColor(shared.colorKeyFg, shared.colorBg);
-  consoleColor(shared.colorMessageFg, shared.colorMessageBg);
-  consoleColor(shared.colorNormalFg + 16, shared.colorBg);
+  setColour(ColourRole::normal);
+  setColour(ColourRole::highlight);
+  setColour(ColourRole::key);
+  setColour(ColourRole::message);
+  setColour(ColourRole::blinkingNormal);
 }

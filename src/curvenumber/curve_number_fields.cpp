@@ -51,8 +51,7 @@ FieldCheck checkLandUse(CurveNumberRun& run, int field, const std::string& text)
 std::string ask(const std::string& question, std::string_view allowed, int column, int length) {
   showMessage(question);
   int answer = 0;
-  return readPromptLine(allowed, 24, column, length, shared.colorMessageFg, shared.colorMessageBg,
-                        shared.colorHighlightFg, "", answer);
+  return readPromptLine(allowed, 24, column, length, ColourRole::message, "", answer);
 }
 
 // The value of a typed whole number as it is kept: rounded, halves to even.

@@ -89,31 +89,6 @@ void refresh(CurveNumberRun& run) {
   if (run.form.page > cnSelectionPage) drawLandUseTotal(run.landUsePage);
 }
 
-void describe(CurveNumberRun& run) {
-  ProcedureDescription& d = run.description;
-  d.name = "CN";
-  d.identFields = 6;
-  d.titleIndex = curveNumberMethod;
-  d.pages = {{.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}};
-  const std::string context = selectsSubareas(run) ? "Select" : "";
-  for (int page = 1; page <= landUsePageCount; ++page)
-    d.pages.push_back(
-        {.firstField = firstEntryField, .rememberCursor = false, .helpContext = context});
-  ProcedureHooks& hooks = d.hooks;
-  hooks.paint = [&run](ProcedureForm&) { paintCurveNumberPage(run); };
-  hooks.check = [&run](ProcedureForm&, int field, std::string& text, int) {
-    return checkCurveNumberField(run, field, text);
-  };
-  hooks.refresh = [&run](ProcedureForm&) { refresh(run); };
-  hooks.helpTopic = [](const ProcedureForm&, int field) {
-    return field < firstEntryField ? identHelpPage : landUseHelpPage;
-  };
-  hooks.parkMessage = [&run](const ProcedureForm&, int field) { return parkText(run, field); };
-  hooks.turnPage = [&run](ProcedureForm&, int key) { return turnPage(run, key); };
-  hooks.action = [&run](ProcedureForm&, int key) { return action(run, key); };
-  hooks.escape = [&run](ProcedureForm&) { return escape(run); };
-}
-
 // A caller with one watershed takes its area in its own units: acres or square miles.
 std::string adjustUnitsTo(int units) {
   if (units != 1 && units != 2) return "";
@@ -121,21 +96,13 @@ std::string adjustUnitsTo(int units) {
   return convertAreaUnits(units == 1 ? 'A' : 'S', confirmedOnMessageLine).message;
 }
 
-}  // namespace
-
-void runCurveNumber() {
-  announceProcedure("CN");
-  shared.currentMethod = curveNumberMethod;
+// A hand-over from the graphical or storage procedure opens on the first land-use
+// page, the area in the caller's units.
+FormStart enter(CurveNumberRun& run) {
   if (!coverTableLoaded()) loadCoverTable();
   std::string pending = shared.message;
   shared.message.clear();
-
-  CurveNumberRun run;
-  run.caller = shared.returnLabel;
-  describe(run);
-  openProcedureForm(run.form, run.description, curveNumberFieldTable());
   shared.currentSubarea = 1;
-
   int page = cnIntroPage;
   if (run.caller == "Graphic" || run.caller == "Storage") {
     const bool storage = run.caller == "Storage";
@@ -148,7 +115,41 @@ void runCurveNumber() {
     page = formPageOf(1);
   }
   shared.message = pending;
-  showFormPage(run.form, page);
-  runProcedureForm(run.form);
-  if (shared.returnLabel != "CN") shared.returnLabel = run.caller;
+  return {page};
+}
+
+void describe(CurveNumberRun& run) {
+  ProcedureDescription& d = run.description;
+  d.name = "CN";
+  d.identFields = 6;
+  d.titleIndex = curveNumberMethod;
+  d.pages = {{.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}};
+  d.fieldHelp = {{firstEntryField - 1, identHelpPage}, {cnFieldCount, landUseHelpPage}};
+  const std::string context = selectsSubareas(run) ? "Select" : "";
+  for (int page = 1; page <= landUsePageCount; ++page)
+    d.pages.push_back(
+        {.firstField = firstEntryField, .rememberCursor = false, .helpContext = context});
+  ProcedureHooks& hooks = d.hooks;
+  hooks.paint = [&run](ProcedureForm&) { paintCurveNumberPage(run); };
+  hooks.check = [&run](ProcedureForm&, int field, std::string& text, int) {
+    return checkCurveNumberField(run, field, text);
+  };
+  hooks.refresh = [&run](ProcedureForm&) { refresh(run); };
+  hooks.parkMessage = [&run](const ProcedureForm&, int field) { return parkText(run, field); };
+  hooks.turnPage = [&run](ProcedureForm&, int key) { return turnPage(run, key); };
+  hooks.action = [&run](ProcedureForm&, int key) { return action(run, key); };
+  hooks.escape = [&run](ProcedureForm&) { return escape(run); };
+  hooks.enter = [&run](ProcedureForm&) { return enter(run); };
+  hooks.leave = [&run](ProcedureForm&) {
+    if (shared.returnLabel != "CN") shared.returnLabel = run.caller;
+  };
+}
+
+}  // namespace
+
+void runCurveNumber() {
+  CurveNumberRun run;
+  run.caller = shared.returnLabel;
+  describe(run);
+  runProcedure(run.form, run.description, curveNumberFieldTable());
 }

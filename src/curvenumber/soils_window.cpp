@@ -38,10 +38,8 @@ void restoreArea(const SavedArea& rows) {
   showMessage("2");
 }
 
-int windowAttribute() { return shared.colorMessageBg * 16 + shared.colorMessageFg; }
-
 void openWindow() {
-  clearWindow(top - 1, left - 1, bottom - 1, right - 1, windowAttribute());
+  clearWindow(top - 1, left - 1, bottom - 1, right - 1, colourAttribute(ColourRole::message));
   setColour(ColourRole::message);
   drawBox(top, left, bottom, right);
   paintScreen(soilsScreen);
@@ -50,7 +48,7 @@ void openWindow() {
 // Lines first..first+9 that exist, from row 7; then the pending message.
 void showPage(const SoilsFile& soils, int first) {
   clearWindow(firstLineRow - 1, left, firstLineRow + linesPerPage - 2, right - 2,
-              windowAttribute());
+              colourAttribute(ColourRole::message));
   setColour(ColourRole::message);
   const int count = static_cast<int>(soils.lines.size());
   for (int i = first; i < first + linesPerPage && i <= count; ++i)

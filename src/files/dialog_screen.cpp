@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/keys.h"
 #include "record/shared_data.h"
+#include "screen/colour_roles.h"
 #include "screen/messages.h"
 #include "screen/painter.h"
 
@@ -25,8 +26,6 @@ constexpr int pathnameLength = 58;
 // Letters, digits and the sixteen other characters DOS allows in a name; no
 // period, so that every name gets the dialog's extension.
 constexpr std::string_view pathCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789$%&#'()-@^{}~!\\`";
-
-int normalAttribute() { return shared.colorBg * 16 + shared.colorNormalFg; }
 
 // Writes text in the colour already shown at its place.
 void printInPlace(int row, int column, const std::string& text) {
@@ -82,18 +81,17 @@ char askDialogDrive() {
   const std::string question = " Enter drive id (" + shown + ") ";
   showMessage(question);
   int answer = 0;
-  const std::string drive =
-      readPromptLine(letters, 24, 2 + static_cast<int>(question.size()), 1, shared.colorNormalFg,
-                     shared.colorBg, shared.colorHighlightFg, "", answer);
+  const std::string drive = readPromptLine(letters, 24, 2 + static_cast<int>(question.size()), 1,
+                                           ColourRole::normal, "", answer);
   if (drive.empty()) return 0;
   return drive[0] >= 'a' && drive[0] <= 'z' ? static_cast<char>(drive[0] - 'a' + 'A') : drive[0];
 }
 
 DialogListing showDialogListing(char drive, const std::string& directory, bool currentDirectory,
                                 const std::string& extension, const std::string& mode) {
-  consoleColor(shared.colorHighlightFg, shared.colorBg);
+  setColour(ColourRole::highlight);
   consolePrintAt(3, 8, std::string(1, drive));
-  clearWindow(listingTop - 1, 0, listingBottom - 1, 79, normalAttribute());
+  clearWindow(listingTop - 1, 0, listingBottom - 1, 79, colourAttribute(ColourRole::normal));
   setNormalColor();
 
   DialogListing listing;
@@ -129,15 +127,15 @@ DialogListing showDialogListing(char drive, const std::string& directory, bool c
 }
 
 std::string askDialogPath(char drive, const std::string& directory, int& answer) {
-  clearWindow(pathnameRow - 2, 2, pathnameRow, 76, normalAttribute());
+  clearWindow(pathnameRow - 2, 2, pathnameRow, 76, colourAttribute(ColourRole::normal));
   setNormalColor();
   drawBox(pathnameRow - 1, 3, pathnameRow + 1, 77);
   showMessage(" Complete pathname (BackSpace to alter path) , then press <Enter> ");
   setNormalColor();
   consolePrintAt(pathnameRow, 5, "Pathname: ");
-  consoleColor(shared.colorHighlightFg, shared.colorBg);
+  setColour(ColourRole::highlight);
   consolePrint(std::string(1, drive) + ":\\");
   setNormalColor();
-  return readPromptLine(pathCharacters, pathnameRow, 18, pathnameLength, shared.colorNormalFg,
-                        shared.colorBg, shared.colorHighlightFg, directory, answer);
+  return readPromptLine(pathCharacters, pathnameRow, 18, pathnameLength, ColourRole::normal,
+                        directory, answer);
 }

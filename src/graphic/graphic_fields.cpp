@@ -18,17 +18,13 @@ constexpr int areaMark = 1;
 constexpr int cnMark = 2;
 constexpr int tcMark = 3;
 
-GraphicFieldOutcome refusal(std::string message) {
-  GraphicFieldOutcome outcome;
-  outcome.refused = true;
-  outcome.message = std::move(message);
-  return outcome;
-}
+constexpr int pondPauseSeconds = 5;
 
-void warnAbove5(float percent, GraphicFieldOutcome& outcome) {
+void warnAbove5(float percent, FieldCheck& outcome) {
   if (percent > 5) {
-    outcome.pondWarning = true;
+    outcome.verdict = FieldCheck::warning;
     outcome.message = pondWarningText;
+    outcome.pauseSeconds = pondPauseSeconds;
   }
 }
 
@@ -40,9 +36,9 @@ float pondSqMiOf(float acres) {
 }
 
 void showPonds(std::vector<std::string>& texts) {
-  texts[pondAcresField] = graphicNumberText(shared.pondAcres, fieldWidth);
-  texts[pondSqMiField] = graphicNumberText(shared.pondSqMi, fieldWidth);
-  texts[pondPercentField] = graphicNumberText(shared.pondPercent, fieldWidth);
+  texts[pondAcresField] = fieldNumberText(shared.pondAcres, fieldWidth);
+  texts[pondSqMiField] = fieldNumberText(shared.pondSqMi, fieldWidth);
+  texts[pondPercentField] = fieldNumberText(shared.pondPercent, fieldWidth);
 }
 
 void clearPonds() {
@@ -65,9 +61,9 @@ std::string pondRangeRefusal(bool inSqMi) {
          numberText(area) + (inSqMi ? " sq.mi. - ignored " : " acres - ignored ");
 }
 
-GraphicFieldOutcome checkArea(int field, const std::string& text, std::vector<std::string>& texts,
-                              int newField, bool shrinkConfirmed) {
-  GraphicFieldOutcome outcome;
+FieldCheck checkArea(int field, const std::string& text, std::vector<std::string>& texts,
+                     int newField, bool shrinkConfirmed) {
+  FieldCheck outcome;
   const bool inAcres = field == areaAcresField;
   const float typed = leadingNumber(text);
   const float area = inAcres ? typed : typed * acresPerSqMi;
@@ -86,9 +82,7 @@ GraphicFieldOutcome checkArea(int field, const std::string& text, std::vector<st
       shared.pondPercent = area > 0 ? pond * 100 / area : 0;
       warnAbove5(shared.pondPercent, outcome);
     } else if (!shrinkConfirmed) {
-      outcome.askShrink = true;
-      outcome.message = shrinkQuestionText;
-      return outcome;
+      return fieldQuestion(shrinkQuestionText);
     } else {
       clearPonds();
     }
@@ -103,36 +97,36 @@ GraphicFieldOutcome checkArea(int field, const std::string& text, std::vector<st
   return outcome;
 }
 
-GraphicFieldOutcome checkCurveNumber(const std::string& text, std::vector<std::string>& texts) {
+FieldCheck checkCurveNumber(const std::string& text, std::vector<std::string>& texts) {
   const float number = leadingNumber(text);
   if (!text.empty() && (number < 40 || number > 98))
-    return refusal(" Runoff Curve Number not in Range 40 to 98 ");
+    return fieldRefused(" Runoff Curve Number not in Range 40 to 98 ");
   shared.graphicCN = text.empty() ? 0 : toInt16(number);
   texts[curveNumberField] = text;
   setGraphicMark(cnMark, ' ');
   return {};
 }
 
-GraphicFieldOutcome checkTc(const std::string& text, std::vector<std::string>& texts) {
+FieldCheck checkTc(const std::string& text, std::vector<std::string>& texts) {
   const float number = leadingNumber(text);
   if (!text.empty() && (number < 0.1f || number > 10))
-    return refusal(" Time of Concentration out of range .1 to 10 - ignored ");
+    return fieldRefused(" Time of Concentration out of range .1 to 10 - ignored ");
   shared.graphicTc = text.empty() ? 0 : number;
   texts[tcField] = text;
   setGraphicMark(tcMark, ' ');
   return {};
 }
 
-GraphicFieldOutcome checkPond(int field, const std::string& text, std::vector<std::string>& texts,
-                              int newField) {
-  GraphicFieldOutcome outcome;
+FieldCheck checkPond(int field, const std::string& text, std::vector<std::string>& texts,
+                     int newField) {
+  FieldCheck outcome;
   const float number = leadingNumber(text);
   if (field == pondAcresField && number > shared.graphicArea)
-    return refusal(pondRangeRefusal(shared.graphicAreaUnits == 2));
+    return fieldRefused(pondRangeRefusal(shared.graphicAreaUnits == 2));
   if (field == pondSqMiField && number > shared.graphicArea / acresPerSqMi)
-    return refusal(pondRangeRefusal(shared.graphicAreaUnits != 1));
+    return fieldRefused(pondRangeRefusal(shared.graphicAreaUnits != 1));
   if (field == pondPercentField && number > 100)
-    return refusal(" Pond and Swamp % outside 0 to 100% range" + shared.entryIgnored);
+    return fieldRefused(" Pond and Swamp % outside 0 to 100% range" + shared.entryIgnored);
   if (number == 0) {
     clearPonds();
     showPonds(texts);
@@ -164,13 +158,13 @@ GraphicFieldOutcome checkPond(int field, const std::string& text, std::vector<st
   return outcome;
 }
 
-GraphicFieldOutcome checkRainType(const UnitPeakTable& table, const std::string& text,
-                                  std::vector<std::string>& texts) {
+FieldCheck checkRainType(const UnitPeakTable& table, const std::string& text,
+                         std::vector<std::string>& texts) {
   const std::string upper = upperCased(text);
   if (!upper.empty()) {
     const int16_t index = findRainType(table, upper);
     if (index == 0)
-      return refusal(" Rainfall type " + text + " is not available" + shared.entryIgnored);
+      return fieldRefused(" Rainfall type " + text + " is not available" + shared.entryIgnored);
     shared.rainTypeIndex = index;
   }
   shared.rainTypeName = upper;
@@ -178,11 +172,10 @@ GraphicFieldOutcome checkRainType(const UnitPeakTable& table, const std::string&
   return {};
 }
 
-GraphicFieldOutcome checkFrequency(int storm, const std::string& text,
-                                   std::vector<std::string>& texts) {
+FieldCheck checkFrequency(int storm, const std::string& text, std::vector<std::string>& texts) {
   const float years = leadingNumber(text);
   if (!text.empty() && (years < 1 || years > 100))
-    return refusal(" Frequency is outside 1 to 100 year range" + shared.entryIgnored);
+    return fieldRefused(" Frequency is outside 1 to 100 year range" + shared.entryIgnored);
   shared.stormFrequency[storm] = text;
   texts[stormFrequencyField(storm)] = text;
   if (text.empty()) return {};
@@ -197,9 +190,9 @@ GraphicFieldOutcome checkFrequency(int storm, const std::string& text,
   return {};
 }
 
-GraphicFieldOutcome checkRain(int storm, const std::string& text, std::vector<std::string>& texts) {
+FieldCheck checkRain(int storm, const std::string& text, std::vector<std::string>& texts) {
   if (leadingNumber(text) > 26)
-    return refusal(" 24-Hour Rainfall exceeds maximum of 26 inches" + shared.entryIgnored);
+    return fieldRefused(" 24-Hour Rainfall exceeds maximum of 26 inches" + shared.entryIgnored);
   shared.stormRain[storm] = text;
   texts[stormRainField(storm)] = text;
   return {};
@@ -207,9 +200,8 @@ GraphicFieldOutcome checkRain(int storm, const std::string& text, std::vector<st
 
 }  // namespace
 
-GraphicFieldOutcome checkGraphicField(const UnitPeakTable& table, int field,
-                                      const std::string& text, std::vector<std::string>& texts,
-                                      int newField, bool shrinkConfirmed) {
+FieldCheck checkGraphicField(const UnitPeakTable& table, int field, const std::string& text,
+                             std::vector<std::string>& texts, int newField, bool shrinkConfirmed) {
   if (static_cast<int>(texts.size()) <= graphicFieldCount) texts.resize(graphicFieldCount + 1);
   switch (field) {
     case areaAcresField:
@@ -236,12 +228,6 @@ GraphicFieldOutcome checkGraphicField(const UnitPeakTable& table, int field,
   return {};
 }
 
-std::string graphicNumberText(float value, int width) {
-  std::string text = numberText(value);
-  if (text == "0") return "";
-  return text.substr(0, static_cast<std::size_t>(width));
-}
-
 std::string graphicTcText(float hours, int width) {
   // 1.2E-03 becomes .0012: two digits behind the zeros.
   const std::string text = fractionWithoutExponent(numberText(hours), 2);
@@ -254,10 +240,10 @@ void fillGraphicAreaTexts(std::vector<std::string>& texts) {
   texts[areaAcresField].clear();
   texts[areaSqMiField].clear();
   if (shared.graphicAreaUnits == 1)
-    texts[areaAcresField] = graphicNumberText(shared.graphicArea, fieldWidth);
+    texts[areaAcresField] = fieldNumberText(shared.graphicArea, fieldWidth);
   if (shared.graphicAreaUnits == 2)
-    texts[areaSqMiField] = graphicNumberText(shared.graphicArea / acresPerSqMi, fieldWidth);
-  texts[curveNumberField] = graphicNumberText(shared.graphicCN, 2);
+    texts[areaSqMiField] = fieldNumberText(shared.graphicArea / acresPerSqMi, fieldWidth);
+  texts[curveNumberField] = fieldNumberText(shared.graphicCN, 2);
   texts[tcField] = graphicTcText(shared.graphicTc, fieldWidth);
   showPonds(texts);
 }

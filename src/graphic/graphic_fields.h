@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hydrology/unit_peak.h"
+#include "screen/field_check.h"
 
 // The checks of the graphical procedure's input fields on the shared record:
 // drainage area, curve number, Tc, the pond and swamp area in three units, the
@@ -30,14 +31,6 @@ constexpr int stormFrequencyField(int storm) { return 14 + 2 * storm; }
 constexpr int stormRainField(int storm) { return 15 + 2 * storm; }
 
 /// What the screen does after a field check.
-struct GraphicFieldOutcome {
-  bool refused = false;      // the cursor stays in the field; nothing was stored
-  std::string message;       // text for the message line ("" none): the reason or the warning
-  bool pondWarning = false;  // a pond percentage above 5 resulted: show message, then pause
-  bool askShrink = false;    // the new area is below the pond area: ask, and on Y check again
-  int nextField = 0;         // the field the cursor goes to instead of the one asked; 0 none
-};
-
 /// The warning shown (with a pause) when a pond percentage above 5 results.
 extern const char* const pondWarningText;
 /// The question asked when a new drainage area is smaller than the pond area.
@@ -46,16 +39,15 @@ extern const char* const shrinkQuestionText;
 /// Checks the trimmed text of field 7..13 or 15..29 that the cursor leaves for
 /// newField, stores it in the shared record and rewrites the texts of the
 /// fields it changes (texts[field] included: the accepted text as it is kept).
-/// A refusal leaves record and texts alone. shrinkConfirmed is the Y to the
-/// shrink question. Fields 1..6 and the park fields are not checked here
+/// A refusal or a question leaves record and texts alone. A pond percentage above 5
+/// is a warning with a pause; a drainage area below the pond area the shrink question,
+/// and shrinkConfirmed is the Y to it. Fields 1..6 and the park fields are not checked here
 /// (outcome empty).
-GraphicFieldOutcome checkGraphicField(const UnitPeakTable& table, int field,
-                                      const std::string& text, std::vector<std::string>& texts,
-                                      int newField, bool shrinkConfirmed = false);
+FieldCheck checkGraphicField(const UnitPeakTable& table, int field, const std::string& text,
+                             std::vector<std::string>& texts, int newField,
+                             bool shrinkConfirmed = false);
 
-/// Field text of a stored number: plain number text, "" for 0, cut to width.
-std::string graphicNumberText(float value, int width);
-/// Field text of a Tc: as graphicNumberText, an exponent form "E-" written as a
+/// Field text of a Tc: as fieldNumberText, an exponent form "E-" written as a
 /// plain fraction.
 std::string graphicTcText(float hours, int width);
 

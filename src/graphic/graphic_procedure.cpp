@@ -17,8 +17,10 @@
 namespace {
 
 constexpr int graphicMethod = 4;
-constexpr int keyHelpPage = 33;
-constexpr int pondPauseSeconds = 5;
+// Help screens: the keys, then those of the identification, the watershed, the
+// ponds and the storms.
+constexpr int keyHelpPage = 33, identHelpPage = 34, watershedHelpPage = 35, pondHelpPage = 36,
+              stormHelpPage = 37;
 
 // What the procedure holds while it runs; built anew on every entry.
 struct GraphicRun {
@@ -27,32 +29,18 @@ struct GraphicRun {
   ProcedureForm form;
 };
 
-int helpTopic(int field) {
-  if (field <= 6) return 34;
-  if (field <= tcField) return 35;
-  if (field <= firstParkField) return 36;
-  return 37;
-}
-
+// The shrink question is asked here; on a Y the area is checked again, confirmed.
 FieldCheck checkField(GraphicRun& run, int field, std::string& text, int newField) {
   std::vector<std::string>& values = run.form.editor.values;
-  GraphicFieldOutcome outcome = checkGraphicField(run.table, field, text, values, newField);
-  if (outcome.askShrink) {
-    showMessage(outcome.message);
+  FieldCheck check = checkGraphicField(run.table, field, text, values, newField);
+  if (check.verdict == FieldCheck::question) {
+    showMessage(check.message);
     const bool confirmed = waitKeyUpper(0) == "Y";
     showMessage("2");
     if (!confirmed) return fieldRefused("2");
-    outcome = checkGraphicField(run.table, field, text, values, newField, true);
+    check = checkGraphicField(run.table, field, text, values, newField, true);
   }
-  if (outcome.refused) return fieldRefused(outcome.message);
-  text = values[field];
-  FieldCheck check;
-  check.nextField = outcome.nextField;
-  if (outcome.pondWarning) {
-    check.verdict = FieldCheck::warning;
-    check.message = outcome.message;
-    check.pauseSeconds = pondPauseSeconds;
-  }
+  if (check.verdict != FieldCheck::refused) text = values[field];
   return check;
 }
 
@@ -76,11 +64,11 @@ void compute(GraphicRun& run) {
   drawGraphicResults();
 }
 
-// The values the curve-number (F9) or Tc/Tt (F10) procedure handed back; the
-// cursor goes to the field after the one they fill.
-int takeOver(GraphicRun& run, int key) {
+// The values the curve-number and Tc/Tt procedures left, on entry and after
+// F9 (curveNumber) or F10: the message of the last refusal goes to `message`.
+void takeOverValues(GraphicRun& run, bool curveNumber) {
   std::string pending;
-  if (key == keyF9) {
+  if (curveNumber) {
     const TakeOverOutcome taken = takeOverCurveNumberValues();
     if (!taken.message.empty()) pending = taken.message;
     if (taken.pondWarning) pending = pondWarningText;
@@ -89,7 +77,24 @@ int takeOver(GraphicRun& run, int key) {
   if (!tcRefusal.empty()) pending = tcRefusal;
   if (!pending.empty()) shared.message = pending;
   fillGraphicAreaTexts(run.form.editor.values);
-  return key == keyF9 ? tcField : pondAcresField;
+}
+
+// The table is read and the values taken over; a hand-over from the curve-number
+// or Tc/Tt procedure opens on the field after the one it fills.
+FormStart enter(GraphicRun& run) {
+  loadUnitPeakTable(run.table);
+  fillGraphicStormTexts(run.form.editor.values);
+  takeOverValues(run, true);
+  if (shared.returnLabel == "Menu") {
+    flushKeyboard();
+    return {graphicDescriptionPage};
+  }
+  shared.graphicState = 1;
+  const int field = shared.returnLabel == "CN"     ? tcField
+                    : shared.returnLabel == "TcTt" ? pondAcresField
+                                                   : 1;
+  shared.returnLabel = "Menu";
+  return {graphicInput1Page, field};
 }
 
 void describe(GraphicRun& run) {
@@ -104,6 +109,10 @@ void describe(GraphicRun& run) {
   d.curveNumber = runCurveNumber;
   d.tcTt = runTcTt;
   d.handOverPage = graphicInput1Page;
+  d.fieldHelp = {{6, identHelpPage},
+                 {tcField, watershedHelpPage},
+                 {firstParkField, pondHelpPage},
+                 {lastParkField, stormHelpPage}};
   ProcedureHooks& hooks = d.hooks;
   hooks.paint = [&run](ProcedureForm& form) {
     paintGraphicPage(form.page, form.editor.table, form.editor.values, run.table.userRainType);
@@ -115,56 +124,22 @@ void describe(GraphicRun& run) {
     if (form.page == graphicInput1Page) drawGraphicMarks(form.editor.table);
   };
   hooks.countyChanged = [](ProcedureForm& form) { fillGraphicStormTexts(form.editor.values); };
-  hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
   hooks.parkMessage = [](const ProcedureForm&, int field) {
     return messageText(field == firstParkField ? 4 : 5);
   };
-  hooks.action = [&run](ProcedureForm&, int key) {
-    if (key == keyF7) {
-      compute(run);
-    } else {
-      return false;
-    }
-    return true;
+  hooks.compute = [&run](ProcedureForm&) { compute(run); };
+  hooks.takeOver = [&run](ProcedureForm&, int key) {
+    takeOverValues(run, key == keyF9);
+    return key == keyF9 ? tcField : pondAcresField;
   };
-  hooks.takeOver = [&run](ProcedureForm&, int key) { return takeOver(run, key); };
+  hooks.enter = [&run](ProcedureForm&) { return enter(run); };
 }
 
 }  // namespace
 
 void runGraphic() {
-  announceProcedure("GRAPHIC");
   GraphicRun run;
-  loadUnitPeakTable(run.table);
-  std::string pending = shared.message;  // the TYPE.RF error, if any
-  shared.message.clear();
   describe(run);
-  ProcedureForm& form = run.form;
-  openProcedureForm(form, run.description,
-                    readFieldTable(graphicFieldTableEntry, graphicFieldCount));
-  fillGraphicStormTexts(form.editor.values);
-
-  const TakeOverOutcome taken = takeOverCurveNumberValues();
-  const std::string tcRefusal = takeOverTcValue();
-  if (!taken.message.empty()) pending = taken.message;
-  if (taken.pondWarning) pending = pondWarningText;
-  if (!tcRefusal.empty()) pending = tcRefusal;
-  shared.currentMethod = graphicMethod;
-  fillGraphicAreaTexts(form.editor.values);
-
-  int page = graphicDescriptionPage;
-  int field = 0;
-  if (shared.returnLabel == "Menu") {
-    flushKeyboard();
-  } else {
-    shared.graphicState = 1;
-    field = shared.returnLabel == "CN"     ? tcField
-            : shared.returnLabel == "TcTt" ? pondAcresField
-                                           : 1;
-    shared.returnLabel = "Menu";
-    page = graphicInput1Page;
-  }
-  shared.message = pending;
-  showFormPage(form, page, field);
-  runProcedureForm(form);
+  runProcedure(run.form, run.description,
+               readFieldTable(graphicFieldTableEntry, graphicFieldCount));
 }

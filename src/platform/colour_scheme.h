@@ -1,7 +1,11 @@
 #pragma once
 
-// The six configured colours by what they mean. A monochrome terminal cannot
-// show the numbers, so it shows each role with attributes of its own instead.
+#include <cstdint>
+
+// The six configured colours and the roles they play on every screen: the one
+// model of colour. Each role is mapped to the colour numbers in one place, and
+// a monochrome terminal, which cannot show the numbers, shows each role with
+// attributes of its own instead.
 
 struct ColourScheme {
   int normalFg = 7;
@@ -11,6 +15,28 @@ struct ColourScheme {
   int messageFg = 0;
   int messageBg = 7;
 };
+
+enum class ColourRole {
+  normal,             // labels and blanks: normal on background
+  highlight,          // entered values, the selected item: highlight on background
+  key,                // key names and help headings: key colour on background
+  message,            // the message line: message colours
+  keyOnMessage,       // key names inside the message colours
+  blinkingNormal,     // the cursor cell on an empty position
+  blinkingHighlight,  // the cursor cell on a character, a blinking selection number
+  insertCursor,       // the cursor cell in insert mode
+};
+
+/// A foreground 0-15 (+16 blinking) on a background 0-7.
+struct ColourPair {
+  int foreground = 7;
+  int background = 0;
+};
+
+/// The colours of role in scheme.
+ColourPair roleColours(const ColourScheme& scheme, ColourRole role);
+/// The PC text attribute of role in scheme.
+uint8_t roleAttribute(const ColourScheme& scheme, ColourRole role);
 
 /// The colours now configured (the defaults above until the configuration is read).
 const ColourScheme& colourScheme();

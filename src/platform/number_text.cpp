@@ -246,6 +246,12 @@ float leadingNumber(std::string_view text) {
   return static_cast<float>(value);
 }
 
+std::string fieldNumberText(float value, int width) {
+  const std::string text = numberText(value);
+  if (text == "0") return "";
+  return text.substr(0, static_cast<std::size_t>(width));
+}
+
 std::string fractionWithoutExponent(const std::string& text, std::size_t maxDigits) {
   const auto exponentAt = text.find("E-");
   if (exponentAt == std::string::npos) return text;

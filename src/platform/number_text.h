@@ -16,6 +16,8 @@
 std::string numberText(float value);
 /// The same rules for a double with at most 16 significant digits (".15625", "787.2").
 std::string doubleNumberText(double value);
+/// The text of a stored number in an entry field: numberText, "" for 0, cut to width.
+std::string fieldNumberText(float value, int width);
 /// A number text with a negative exponent written out as a plain fraction, keeping at
 /// most maxDigits of its digits ("1.2E-05" -> ".000012"); other texts unchanged.
 std::string fractionWithoutExponent(const std::string& text,

@@ -9,7 +9,8 @@
 
 /// What a field check decided.
 struct FieldCheck {
-  enum Verdict { accepted, warning, refused };
+  // question: message asks for a Y; the procedure asks it and checks again on Y.
+  enum Verdict { accepted, warning, refused, question };
   Verdict verdict = accepted;
   std::string message;   // accepted: usually ""; warning: shown, value kept; refused: the reason
   int nextField = 0;     // accepted or warning: the field the cursor goes to instead; 0 none
@@ -21,6 +22,14 @@ inline FieldCheck fieldAccepted() { return {}; }
 /// The value is kept and message is shown.
 inline FieldCheck fieldWarning(std::string message) {
   return {FieldCheck::warning, std::move(message)};
+}
+/// The value is kept and message is shown for seconds before the keys go on.
+inline FieldCheck fieldPausedWarning(std::string message, int seconds) {
+  return {FieldCheck::warning, std::move(message), 0, seconds};
+}
+/// Nothing is kept until the user answers message with a Y.
+inline FieldCheck fieldQuestion(std::string message) {
+  return {FieldCheck::question, std::move(message)};
 }
 /// The value is refused with message; the cursor stays in the field.
 inline FieldCheck fieldRefused(std::string message) {

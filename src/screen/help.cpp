@@ -126,8 +126,7 @@ void showDialogHelp(const std::string& operation) {
   const char* const* lines = operation == "LOAD"   ? loadHelp
                              : operation == "SAVE" ? saveHelp
                                                    : printHelp;
-  clearWindow(top - 1, left - 1, bottom - 1, right - 1,
-              shared.colorMessageBg * 16 + shared.colorMessageFg);
+  clearWindow(top - 1, left - 1, bottom - 1, right - 1, colourAttribute(ColourRole::message));
   setColour(ColourRole::message);
   drawBox(top, left, bottom, right);
   for (int i = 0; i < dialogLineCount; ++i)

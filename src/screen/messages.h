@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colour_scheme.h"
+
 // The message line (row 24), the beep and the keyboard helpers every screen uses.
 
 /// Shows text on row 24 by its display code (blank: beep and show; "1": show
@@ -27,6 +29,10 @@ std::string waitKeyUpper(int mode);
 /// returns the text ("" after Esc) and sets answer to the key that ended it.
 std::string readPromptLine(std::string_view allowed, int row, int column, int length, int fg,
                            int bg, int hi, std::string_view initial, int& answer);
+/// readPromptLine in the colours of area, what is typed in the highlight colour on its
+/// background.
+std::string readPromptLine(std::string_view allowed, int row, int column, int length,
+                           ColourRole area, std::string_view initial, int& answer);
 /// DOS confirmation; ends the program on Y.
 void confirmDos();
 /// Zero confirmation; on Y sets `message` to "reinit".

@@ -21,7 +21,11 @@ const ProcedureHooks& hooksOf(const ProcedureForm& form) { return form.descripti
 bool isIntro(const ProcedureForm& form) { return pageOf(form, form.page).firstField == 0; }
 
 int helpTopic(const ProcedureForm& form, int field) {
-  return hooksOf(form).helpTopic ? hooksOf(form).helpTopic(form, field) : form.editor.helpPage;
+  const std::vector<FieldHelp>& list = form.description->fieldHelp;
+  if (list.empty()) return form.editor.helpPage;
+  for (const FieldHelp& entry : list)
+    if (field <= entry.lastField) return entry.helpPage;
+  return list.back().helpPage;
 }
 
 // The park field that ends the page on which field stands.
@@ -154,6 +158,12 @@ void functionKey(ProcedureForm& form, int key) {
     case keyF4:
       openDialog(form, "SAVE");
       return;
+    case keyF7:
+      if (description.hooks.compute) {
+        description.hooks.compute(form);
+        return;
+      }
+      break;
     case keyF9:
       if (description.curveNumber != nullptr && handOverAllowed(form, key)) {
         handOver(form, key, description.curveNumber);
@@ -251,6 +261,17 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
 }
 
 void runProcedureForm(ProcedureForm& form) { runFieldEditor(form.editor, editorHooks(form)); }
+
+void runProcedure(ProcedureForm& form, const ProcedureDescription& description,
+                  const FieldTable& table) {
+  announceProcedure(description.name);
+  shared.currentMethod = static_cast<int16_t>(description.titleIndex);
+  openProcedureForm(form, description, table);
+  const FormStart start = description.hooks.enter ? description.hooks.enter(form) : FormStart{};
+  showFormPage(form, start.page, start.field);
+  runProcedureForm(form);
+  if (description.hooks.leave) description.hooks.leave(form);
+}
 
 void setFileDialogAction(FileDialogAction action) { fileDialogAction = action; }
 

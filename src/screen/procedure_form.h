@@ -29,6 +29,12 @@ struct FormPage {
   bool display = false;         // a page of results without fields: every key goes to displayKey
 };
 
+/// The page and field the cursor starts on (field 0: the page's remembered field).
+struct FormStart {
+  int page = 0;
+  int field = 0;
+};
+
 /// What only the procedure knows; every hook may be empty.
 struct ProcedureHooks {
   /// Paints form.page with its fields (the page itself, the texts, the extras).
@@ -40,8 +46,6 @@ struct ProcedureHooks {
   std::function<void(ProcedureForm&)> refresh;
   /// After a changed County or State: the county rainfall may have replaced values.
   std::function<void(ProcedureForm&)> countyChanged;
-  /// Help screen for field.
-  std::function<int(const ProcedureForm&, int field)> helpTopic;
   /// Message text (display code first) shown when the cursor arrives in a park field.
   std::function<std::string(const ProcedureForm&, int field)> parkMessage;
   /// The page PgDn or PgUp leads to from form.page; -1 beeps and stays. Empty: the next or
@@ -49,8 +53,10 @@ struct ProcedureHooks {
   std::function<int(ProcedureForm&, int key)> turnPage;
   /// A move from field `from` to `to`, position: may send the cursor elsewhere.
   std::function<void(ProcedureForm&, int from, int& to, int& position)> redirect;
-  /// F7, F8 and F9, F10 when no hand-over is described or allowed; false: " Function key ...
-  /// not defined ".
+  /// F7: the procedure's compute.
+  std::function<void(ProcedureForm&)> compute;
+  /// F7 when there is no compute, F8, and F9, F10 when no hand-over is described or allowed; false:
+  /// " Function key ... not defined ".
   std::function<bool(ProcedureForm&, int key)> action;
   /// After a hand-over (F9: "CN", F10: "TcTt" in `returnLabel`; `currentMethod` is this
   /// procedure's again): takes the values over and returns the field the cursor goes to on
@@ -65,6 +71,18 @@ struct ProcedureHooks {
   std::function<void(ProcedureForm&, int key)> displayKey;
   /// F9 or F10, just before the hand-over: what the called procedure must find set.
   std::function<void(ProcedureForm&, int key)> handingOver;
+  /// On entry, once the form is open: loads what the procedure reads, takes over what the
+  /// other procedures left, sets `message` to what the first page shows, and returns where
+  /// the cursor starts.
+  std::function<FormStart(ProcedureForm&)> enter;
+  /// After the form's loop has ended, whatever made it end.
+  std::function<void(ProcedureForm&)> leave;
+};
+
+/// The help screen of the fields up to lastField (and after the list's last entry).
+struct FieldHelp {
+  int lastField = 0;
+  int helpPage = 0;
 };
 
 /// A procedure as the form runs it.
@@ -73,11 +91,13 @@ struct ProcedureDescription {
   std::string handOverLabel;  // `returnLabel` for the procedures F9 and F10 hand over to
   int16_t* state = nullptr;   // the method state, set to 1 by every field left
   int identFields = 0;        // fields 1..identFields are the identification block
-  int titleIndex = 0;         // its entry of `methodTitle`, which names its print checks
+  int titleIndex = 0;  // its entry of `methodTitle`: `currentMethod` while it runs, the heading
+                       // of its screens and the name of its print checks
   std::vector<FormPage> pages;
-  void (*curveNumber)() = nullptr;  // F9 hands over to it, when set
-  void (*tcTt)() = nullptr;         // F10 hands over to it, when set
-  int handOverPage = 0;             // the page the cursor comes back to after F9 or F10
+  std::vector<FieldHelp> fieldHelp;  // by field, in field order; empty: the page's helpPage
+  void (*curveNumber)() = nullptr;   // F9 hands over to it, when set
+  void (*tcTt)() = nullptr;          // F10 hands over to it, when set
+  int handOverPage = 0;              // the page the cursor comes back to after F9 or F10
   ProcedureHooks hooks;
 };
 
@@ -106,6 +126,11 @@ void showFormPage(ProcedureForm& form, int page, int field = 0, int position = 1
 /// the request for the menu: "2" after Esc, "reinit" after a confirmed reset, the load
 /// dialog's success text after a load.
 void runProcedureForm(ProcedureForm& form);
+
+/// Runs the procedure description over table from its announcement to its end: the form
+/// is opened, `enter` chooses the start, the keys run, `leave` finishes.
+void runProcedure(ProcedureForm& form, const ProcedureDescription& description,
+                  const FieldTable& table);
 
 /// The dialog that F2, F3 and F4 open ("PRINT", "LOAD", "SAVE"), installed by the program.
 using FileDialogAction = void (*)(const std::string& mode);

@@ -27,6 +27,14 @@ void drawPrompt(const std::string& text, int row, int column, int length, int fg
 
 }  // namespace
 
+std::string readPromptLine(std::string_view allowed, int row, int column, int length,
+                           ColourRole area, std::string_view initial, int& answer) {
+  const ColourScheme colours = configuredColours();
+  const ColourPair pair = roleColours(colours, area);
+  return readPromptLine(allowed, row, column, length, pair.foreground, pair.background,
+                        colours.highlightFg, initial, answer);
+}
+
 std::string readPromptLine(std::string_view allowed, int row, int column, int length, int fg,
                            int bg, int hi, std::string_view initial, int& answer) {
   consoleHideCursor();

@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "platform/backend.h"
-#include "platform/colour_scheme.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "platform/text_case.h"
 #include "record/shared_data.h"
+#include "screen/colour_roles.h"
 #include "screen/messages.h"
 
 namespace {
@@ -104,8 +104,7 @@ ConfigurationError readConfiguration() {
   }
   closeInput(file);
   // A monochrome terminal shows the roles of these colours.
-  setColourScheme({shared.colorNormalFg, shared.colorBg, shared.colorHighlightFg, shared.colorKeyFg,
-                   shared.colorMessageFg, shared.colorMessageBg});
+  setColourScheme(configuredColours());
   return {};
 }
 

@@ -18,8 +18,7 @@ constexpr int assistantScreen = 7;
 // Enter before a letter.
 std::string askYesNo(int row, int column) {
   int endKey = 0;
-  return upperCased(readPromptLine("YN", row, column, 1, shared.colorNormalFg, shared.colorBg,
-                                   shared.colorHighlightFg, "", endKey));
+  return upperCased(readPromptLine("YN", row, column, 1, ColourRole::normal, "", endKey));
 }
 
 }  // namespace

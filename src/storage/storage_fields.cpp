@@ -274,8 +274,8 @@ int linkStorageFrequency(std::vector<std::string>& texts, int newField) {
         shared.storageRunoffMode = 2;
         cursor = storageOutflowField;
       }
-      texts[storageInflowField] = storageNumberText(shared.storagePeakInflow, 6);
-      texts[storageRunoffField] = storageNumberText(shared.storageRunoff, 4);
+      texts[storageInflowField] = fieldNumberText(shared.storagePeakInflow, 6);
+      texts[storageRunoffField] = fieldNumberText(shared.storageRunoff, 4);
     }
   }
   if (!stormFound) {
@@ -293,8 +293,8 @@ int linkStorageFrequency(std::vector<std::string>& texts, int newField) {
     texts[storageRunoffField].clear();
     if ((cursor != 0 ? cursor : newField) > storageRainField) cursor = storageInflowField;
   }
-  texts[storageRainField] = storageNumberText(shared.storageRain24, 4);
-  texts[storageCNField] = storageNumberText(shared.storageCN, 2);
+  texts[storageRainField] = fieldNumberText(shared.storageRain24, 4);
+  texts[storageCNField] = fieldNumberText(shared.storageCN, 2);
   return cursor;
 }
 
@@ -313,30 +313,24 @@ int storageMoveTarget(int from, int to) {
   return to;
 }
 
-std::string storageNumberText(float value, int width) {
-  const std::string text = numberText(value);
-  if (text == "0") return "";
-  return text.substr(0, static_cast<std::size_t>(width));
-}
-
 void fillStorageTexts(std::vector<std::string>& texts) {
   if (static_cast<int>(texts.size()) <= storageFieldCount) texts.resize(storageFieldCount + 1);
   texts[storageAcresField].clear();
   texts[storageSqMiField].clear();
   if (shared.storageAreaUnits == 1)
-    texts[storageAcresField] = storageNumberText(shared.storageArea, 4);
+    texts[storageAcresField] = fieldNumberText(shared.storageArea, 4);
   if (shared.storageAreaUnits == 2)
-    texts[storageSqMiField] = storageNumberText(shared.storageArea / acresPerSqMi, 4);
+    texts[storageSqMiField] = fieldNumberText(shared.storageArea / acresPerSqMi, 4);
   texts[storageTypeField] = shared.storageTypeName;
   texts[storageFrequencyField] = shared.storageFrequency;
-  texts[storageRainField] = storageNumberText(shared.storageRain24, 4);
+  texts[storageRainField] = fieldNumberText(shared.storageRain24, 4);
   texts[storageRunoffField] =
-      shared.storageRunoffMode == 2 ? storageNumberText(shared.storageRunoff, 4) : "";
-  texts[storageCNField] = storageNumberText(shared.storageCN, 2);
-  texts[storageInflowField] = storageNumberText(shared.storagePeakInflow, 6);
-  texts[storageOutflowField] = storageNumberText(shared.storagePeakOutflow, 6);
-  texts[storageInchesField] = storageNumberText(shared.storageVolumeInches, 4);
-  texts[storageAcreFeetField] = storageNumberText(shared.storageVolumeAcreFeet, 4);
+      shared.storageRunoffMode == 2 ? fieldNumberText(shared.storageRunoff, 4) : "";
+  texts[storageCNField] = fieldNumberText(shared.storageCN, 2);
+  texts[storageInflowField] = fieldNumberText(shared.storagePeakInflow, 6);
+  texts[storageOutflowField] = fieldNumberText(shared.storagePeakOutflow, 6);
+  texts[storageInchesField] = fieldNumberText(shared.storageVolumeInches, 4);
+  texts[storageAcreFeetField] = fieldNumberText(shared.storageVolumeAcreFeet, 4);
 }
 
 char storageMark(int position) {

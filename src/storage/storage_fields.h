@@ -58,9 +58,6 @@ void computeStorageRunoff();
 /// with the runoff given (mode 2) field 13 is (forward to 14, back to 12).
 int storageMoveTarget(int from, int to);
 
-/// Field text of a stored number: plain number text, "" for 0, cut to width.
-std::string storageNumberText(float value, int width);
-
 /// Texts of fields 7..17 from the record: the area in the field of its units,
 /// rainfall, runoff (only when given), CN, peak inflow and outflow, both volumes;
 /// fields 9 and 10 the type and frequency texts.

@@ -18,7 +18,10 @@
 namespace {
 
 constexpr int storageMethod = 6;
-constexpr int descriptionHelpPage = 52;
+// Help screens: the description, then those of the identification, the runoff
+// and the routing.
+constexpr int descriptionHelpPage = 52, identHelpPage = 53, runoffHelpPage = 54,
+              routingHelpPage = 55;
 constexpr int computeAbortedMessage = 20;
 constexpr const char* parkHint = "1End of input, press a cursor/page/function key to continue ";
 
@@ -28,12 +31,6 @@ struct StorageRun {
   ProcedureDescription description;
   ProcedureForm form;
 };
-
-int helpTopic(int field) {
-  if (field <= 6) return 53;
-  if (field <= storageRainField || field == storageCNField) return 54;
-  return 55;
-}
 
 FieldCheck checkField(StorageRun& run, int field, std::string& text, int newField) {
   FieldForm& editor = run.form.editor;
@@ -105,6 +102,25 @@ int takeOver(StorageRun& run) {
   return storageCNField;
 }
 
+// The coefficients are read and the watershed taken over from the other
+// procedures; the description page comes first.
+FormStart enter(StorageRun& run) {
+  flushKeyboard();
+  loadStorageCoefficients(run.table);
+  std::string pending = shared.message;  // the VOLUME.RF error, if any
+  shared.message.clear();
+  const std::string typeRefusal = takeOverOtherMethod(run.table);
+  if (!typeRefusal.empty()) pending = typeRefusal;
+  const std::string areaRefusal = takeOverCurveNumber(false);
+  if (!areaRefusal.empty()) pending = areaRefusal;
+  if (shared.storageRunoffMode == 1) computeStorageRunoff();
+  std::vector<std::string>& texts = run.form.editor.values;
+  fillStorageTexts(texts);
+  if (shared.graphicState > 0 && !shared.storageFrequency.empty()) linkStorageFrequency(texts, 0);
+  shared.message = pending;
+  return {storageDescriptionPage};
+}
+
 void describe(StorageRun& run) {
   ProcedureDescription& d = run.description;
   d.name = "STORAGE";
@@ -115,6 +131,12 @@ void describe(StorageRun& run) {
   d.pages = {{.firstField = 0, .helpPage = descriptionHelpPage}, {.firstField = 1}};
   d.curveNumber = runCurveNumber;
   d.handOverPage = storageInputPage;
+  // The curve number belongs with the rainfall it turns into runoff.
+  d.fieldHelp = {{6, identHelpPage},
+                 {storageRainField, runoffHelpPage},
+                 {storageRunoffField, routingHelpPage},
+                 {storageCNField, runoffHelpPage},
+                 {storageFieldCount, routingHelpPage}};
   ProcedureHooks& hooks = d.hooks;
   hooks.paint = [&run](ProcedureForm& form) {
     paintStoragePage(form.page, form.editor.table, form.editor.values, run.table.userStorageType);
@@ -123,45 +145,19 @@ void describe(StorageRun& run) {
     return checkField(run, field, text, newField);
   };
   hooks.refresh = [](ProcedureForm& form) { drawStorageMarks(form.editor.table); };
-  hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
   hooks.parkMessage = [](const ProcedureForm&, int) { return std::string(parkHint); };
   hooks.redirect = redirect;
   hooks.handOverAllowed = [](const ProcedureForm&, int) { return handOverAllowed(); };
-  hooks.action = [&run](ProcedureForm&, int key) {
-    if (key == keyF7) {
-      compute(run);
-      return true;
-    }
-    return false;
-  };
+  hooks.compute = [&run](ProcedureForm&) { compute(run); };
   hooks.takeOver = [&run](ProcedureForm&, int) { return takeOver(run); };
+  hooks.enter = [&run](ProcedureForm&) { return enter(run); };
 }
 
 }  // namespace
 
 void runStorage() {
-  announceProcedure("STORAGE");
-  flushKeyboard();
   StorageRun run;
-  loadStorageCoefficients(run.table);
-  std::string pending = shared.message;  // the VOLUME.RF error, if any
-  shared.message.clear();
   describe(run);
-  ProcedureForm& form = run.form;
-  openProcedureForm(form, run.description,
-                    readFieldTable(storageFieldTableEntry, storageFieldCount));
-
-  const std::string typeRefusal = takeOverOtherMethod(run.table);
-  if (!typeRefusal.empty()) pending = typeRefusal;
-  shared.currentMethod = storageMethod;
-  const std::string areaRefusal = takeOverCurveNumber(false);
-  if (!areaRefusal.empty()) pending = areaRefusal;
-  if (shared.storageRunoffMode == 1) computeStorageRunoff();
-  std::vector<std::string>& texts = form.editor.values;
-  fillStorageTexts(texts);
-  if (shared.graphicState > 0 && !shared.storageFrequency.empty()) linkStorageFrequency(texts, 0);
-
-  shared.message = pending;
-  showFormPage(form, storageDescriptionPage);
-  runProcedureForm(form);
+  runProcedure(run.form, run.description,
+               readFieldTable(storageFieldTableEntry, storageFieldCount));
 }

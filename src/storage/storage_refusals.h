@@ -9,4 +9,3 @@
 /// Frequency", and by the runoff mode " 24-Hour Rainfall" or " Curve Number" (runoff
 /// computed) or " Runoff Volume" (runoff given); followed by " missing".
 std::string storageMissingInput();
-

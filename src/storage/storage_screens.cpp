@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/number_text.h"
 #include "record/shared_data.h"
+#include "screen/colour_roles.h"
 #include "screen/field_editor.h"
 #include "screen/painter.h"
 #include "storage/storage_fields.h"
@@ -26,11 +27,9 @@ void drawInputExtras(const std::string& userStorageType) {
     consolePrintAt(25, 69, std::string(8, ' '));
 }
 
-int messageAttribute() { return shared.colorMessageBg * 16 + shared.colorMessageFg; }
-
 void openBox(int top, int left, int bottom, int right) {
-  clearWindow(top - 1, left - 1, bottom - 1, right - 1, messageAttribute());
-  consoleColor(shared.colorMessageFg, shared.colorMessageBg);
+  clearWindow(top - 1, left - 1, bottom - 1, right - 1, colourAttribute(ColourRole::message));
+  setColour(ColourRole::message);
   drawBox(top, left, bottom, right);
 }
 
@@ -89,7 +88,7 @@ void drawStorageResult(bool runoffComputed) {
 }
 
 void clearStorageResult() {
-  const int normal = shared.colorBg * 16 + shared.colorNormalFg;
+  const int normal = colourAttribute(ColourRole::normal);
   clearWindow(resultTop - 1, resultLeft - 1, resultBottom - 1, resultRight - 1, normal);
   clearWindow(runoffTop - 1, runoffLeft - 1, runoffBottom - 1, runoffRight - 1, normal);
   setNormalColor();

@@ -23,7 +23,9 @@
 namespace {
 
 constexpr int tabularMethod = 5;
-constexpr int keyHelpPage = 43;
+// Help screens: the keys, then those of the identification, the basic data and
+// the subareas.
+constexpr int keyHelpPage = 43, identHelpPage = 44, basicHelpPage = 45, subareaHelpPage = 46;
 constexpr int resultsPage = 3;
 constexpr int flowPathPage = 4;
 constexpr int compositeRow = 11;
@@ -43,12 +45,6 @@ struct TabularRun {
   // However the procedure ends, its table file is closed.
   ~TabularRun() { closeHydrographTable(table); }
 };
-
-int helpTopic(int field) {
-  if (field <= 6) return 44;
-  if (field <= basicParkField) return 45;
-  return 46;
-}
 
 // PgDn runs description, input 1, input 2 and round; PgUp goes back to the description.
 int turnPage(const ProcedureForm& form, int key) {
@@ -117,13 +113,28 @@ void displayKey(TabularRun& run, int key) {
 // Entry steps that also run on the return from the curve-number and Tc/Tt
 // procedures: the identification texts, the values handed over, every text.
 void takeOverValues(TabularRun& run) {
-  shared.currentMethod = tabularMethod;
   std::vector<std::string>& values = run.form.editor.values;
   for (int field = 1; field <= run.description.identFields; ++field)
     values[static_cast<std::size_t>(field)] = shared.identData[field];
   const std::string refusal = takeOverSubareaValues();
   if (!refusal.empty()) shared.message = refusal;
   fillTabularTexts(run.form.editor.table, values);
+}
+
+// The user's distribution is read and the subarea values taken over; a hand-over
+// from the curve-number or Tc/Tt procedure opens on the subarea screen.
+FormStart enter(TabularRun& run) {
+  flushKeyboard();
+  readUserDistribution(run.table);
+  std::string pending = shared.message;  // the DISTRIB.RF error, if any
+  shared.message.clear();
+  takeOverValues(run);
+  if (!shared.message.empty()) pending = shared.message;
+  shared.message = pending;
+  if (shared.returnLabel == "Menu") return {tabularDescriptionPage};
+  shared.returnLabel = "Menu";
+  shared.tabularState = 1;
+  return {tabularInput2Page, firstSubareaField};
 }
 
 void describe(TabularRun& run) {
@@ -141,6 +152,8 @@ void describe(TabularRun& run) {
   d.curveNumber = runCurveNumber;
   d.tcTt = runTcTt;
   d.handOverPage = tabularInput2Page;
+  d.fieldHelp = {
+      {6, identHelpPage}, {basicParkField, basicHelpPage}, {tabularFieldCount, subareaHelpPage}};
   ProcedureHooks& hooks = d.hooks;
   hooks.paint = [&run](ProcedureForm& form) {
     if (form.page == resultsPage) {
@@ -157,16 +170,11 @@ void describe(TabularRun& run) {
   hooks.refresh = [](ProcedureForm& form) {
     if (form.page == tabularInput2Page) drawSubareaMarks();
   };
-  hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
   hooks.parkMessage = [](const ProcedureForm&, int field) {
     return messageText(field == basicParkField ? 4 : 5);
   };
   hooks.turnPage = [](ProcedureForm& form, int key) { return turnPage(form, key); };
-  hooks.action = [&run](ProcedureForm&, int key) {
-    if (key != keyF7) return false;
-    compute(run);
-    return true;
-  };
+  hooks.compute = [&run](ProcedureForm&) { compute(run); };
   hooks.handingOver = [](ProcedureForm&, int key) {
     if (key == keyF9 && shared.areaUnits == 0) {
       shared.areaUnits = 2;
@@ -179,30 +187,13 @@ void describe(TabularRun& run) {
     return firstSubareaField;
   };
   hooks.displayKey = [&run](ProcedureForm&, int key) { displayKey(run, key); };
+  hooks.enter = [&run](ProcedureForm&) { return enter(run); };
 }
 
 }  // namespace
 
 void runTabular() {
-  announceProcedure("TABULAR");
-  flushKeyboard();
   TabularRun run;
   describe(run);
-  ProcedureForm& form = run.form;
-  openProcedureForm(form, run.description, tabularFieldTable());
-  readUserDistribution(run.table);
-  std::string pending = shared.message;  // the DISTRIB.RF error, if any
-  shared.message.clear();
-  takeOverValues(run);
-  if (!shared.message.empty()) pending = shared.message;
-  shared.message = pending;
-
-  if (shared.returnLabel == "Menu") {
-    showFormPage(form, tabularDescriptionPage);
-  } else {
-    shared.returnLabel = "Menu";
-    shared.tabularState = 1;
-    showFormPage(form, tabularInput2Page, firstSubareaField);
-  }
-  runProcedureForm(form);
+  runProcedure(run.form, run.description, tabularFieldTable());
 }

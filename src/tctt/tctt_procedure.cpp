@@ -32,12 +32,6 @@ struct TcTtRun {
   bool tcOpensOnRain = false;  // the Tc screen opens with the cursor on the rainfall
 };
 
-int helpTopic(int field) {
-  if (field <= 6) return identHelpPage;
-  if (field <= selectionParkField) return selectionHelpPage;
-  return segmentHelpPage;
-}
-
 std::string parkText(const TcTtRun& run, int field) {
   if (field == selectionParkField)
     return "1End of Subarea screen, press PgDn to display subarea Tc screen ";
@@ -120,6 +114,37 @@ bool escape(TcTtRun& run, ProcedureForm& form) {
   return false;
 }
 
+// The times as the callers take them: rounded to 2 decimals, unmarked when 0.
+void handBack() {
+  if (shared.computedMarks.size() < 44) shared.computedMarks.resize(44, ' ');
+  for (int s = 1; s <= 10; ++s) {
+    shared.subareaTc[s] = static_cast<float>(roundTo(shared.subareaTc[s], 2));
+    shared.subareaTt[s] = static_cast<float>(roundTo(shared.subareaTt[s], 2));
+    if (!(shared.subareaTc[s] > 0)) shared.computedMarks[4 * s - 2] = ' ';
+    if (!(shared.subareaTt[s] > 0)) shared.computedMarks[4 * s - 1] = ' ';
+  }
+}
+
+// The callers find "TcTt" in `returnLabel` and, unless a load or a reset ended
+// the procedure, the times rounded.
+void leave() {
+  shared.returnLabel = "TcTt";
+  if (projectWasLoaded() || shared.message == "reinit") return;
+  shared.message = "2";
+  handBack();
+}
+
+// The graphical procedure hands over straight to the Tc screen, its cursor on the
+// rainfall; the others come to the introduction.
+FormStart enter(TcTtRun& run, ProcedureForm& form) {
+  shared.currentSubarea = 1;
+  for (int s = 1; s <= 10; ++s) form.editor.values[firstNameField + s - 1] = shared.subareaName[s];
+  loadSegmentTexts(1, form.editor.values);
+  if (!run.fromGraphic) return {tcTtIntroPage};
+  run.tcOpensOnRain = true;
+  return {tcPage, rainField};
+}
+
 void describe(TcTtRun& run) {
   ProcedureDescription& d = run.description;
   d.name = "TcTt";
@@ -136,6 +161,9 @@ void describe(TcTtRun& run) {
   FormPage selection = entry;
   selection.firstField = 1;
   d.pages = {{.firstField = 0, .helpPage = keyHelpPage}, selection, tc, tt};
+  d.fieldHelp = {{6, identHelpPage},
+                 {selectionParkField, selectionHelpPage},
+                 {tcTtFieldCount, segmentHelpPage}};
   ProcedureHooks& hooks = d.hooks;
   hooks.paint = [&run](ProcedureForm& form) { paint(run, form); };
   hooks.check = [&run](ProcedureForm& form, int field, std::string& text, int) {
@@ -152,46 +180,19 @@ void describe(TcTtRun& run) {
     recomputeSheetFlowAfterCountyChange();
     drawSubareaSummary();
   };
-  hooks.helpTopic = [](const ProcedureForm&, int field) { return helpTopic(field); };
   hooks.parkMessage = [&run](const ProcedureForm&, int field) { return parkText(run, field); };
   hooks.turnPage = [&run](ProcedureForm&, int key) { return turnPage(run, key); };
   hooks.escape = [&run](ProcedureForm& form) { return escape(run, form); };
-}
-
-// The times as the callers take them: rounded to 2 decimals, unmarked when 0.
-void handBack() {
-  if (shared.computedMarks.size() < 44) shared.computedMarks.resize(44, ' ');
-  for (int s = 1; s <= 10; ++s) {
-    shared.subareaTc[s] = static_cast<float>(roundTo(shared.subareaTc[s], 2));
-    shared.subareaTt[s] = static_cast<float>(roundTo(shared.subareaTt[s], 2));
-    if (!(shared.subareaTc[s] > 0)) shared.computedMarks[4 * s - 2] = ' ';
-    if (!(shared.subareaTt[s] > 0)) shared.computedMarks[4 * s - 1] = ' ';
-  }
+  hooks.enter = [&run](ProcedureForm& form) { return enter(run, form); };
+  hooks.leave = [](ProcedureForm&) { leave(); };
 }
 
 }  // namespace
 
 void runTcTt() {
-  announceProcedure("TcTt");
   TcTtRun run;
   run.caller = shared.returnLabel;
   run.fromGraphic = run.caller == "Graphic";
-  shared.currentSubarea = 1;
-  shared.currentMethod = tcTtMethod;
   describe(run);
-  ProcedureForm& form = run.form;
-  openProcedureForm(form, run.description, readFieldTable(tcTtFieldTableEntry, tcTtFieldCount));
-  for (int s = 1; s <= 10; ++s) form.editor.values[firstNameField + s - 1] = shared.subareaName[s];
-  loadSegmentTexts(1, form.editor.values);
-  if (run.fromGraphic) {
-    run.tcOpensOnRain = true;
-    showFormPage(form, tcPage, rainField);
-  } else {
-    showFormPage(form, tcTtIntroPage);
-  }
-  runProcedureForm(form);
-  shared.returnLabel = "TcTt";
-  if (projectWasLoaded() || shared.message == "reinit") return;
-  shared.message = "2";
-  handBack();
+  runProcedure(run.form, run.description, readFieldTable(tcTtFieldTableEntry, tcTtFieldCount));
 }

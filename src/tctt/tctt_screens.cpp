@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "platform/number_text.h"
 #include "record/shared_data.h"
+#include "screen/colour_roles.h"
 #include "screen/field_editor.h"
 #include "screen/painter.h"
 #include "tctt/tctt_fields.h"
@@ -15,7 +16,7 @@ constexpr int totalRow = 15;
 // Rows 3-5 of the Tc and Tt screens: project, county and state, user and date,
 // subtitle, and the subarea on show.
 void drawProjectHeading(int s, bool withSubareaLine) {
-  consoleColor(shared.colorHighlightFg, shared.colorBg);
+  setColour(ColourRole::highlight);
   consolePrintAt(3, 1, shared.identData[3]);
   setNormalColor();
   consolePrintAt(3, 38, shared.identData[4].substr(0, 19) + "," + shared.identData[5]);
@@ -23,7 +24,7 @@ void drawProjectHeading(int s, bool withSubareaLine) {
   consolePrintAt(4, 1, shared.identData[6]);
   if (!withSubareaLine) return;
   consolePrintAt(5, 1, "Subarea # " + numberText(static_cast<float>(s)) + " - ");
-  consoleColor(shared.colorHighlightFg, shared.colorBg);
+  setColour(ColourRole::highlight);
   consolePrint(shared.subareaName[s]);
   setNormalColor();
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "hydrology/unit_peak.h"
+#include "platform/number_text.h"
 #include "record/shared_data.h"
+#include "support/county_periods.h"
 
 namespace {
 
@@ -27,11 +29,12 @@ class GraphicFields : public testing::Test {
   }
   void TearDown() override { shared = SharedProjectData{}; }
 
-  GraphicFieldOutcome enter(int field, const std::string& text, int newField = 0) {
+  static bool refused(const FieldCheck& check) { return check.verdict == FieldCheck::refused; }
+  FieldCheck enter(int field, const std::string& text, int newField = 0) {
     return checkGraphicField(table, field, text, texts, newField == 0 ? field + 1 : newField);
   }
   // Drainage area in acres, accepted.
-  void area(const std::string& acres) { ASSERT_FALSE(enter(areaAcresField, acres).refused); }
+  void area(const std::string& acres) { ASSERT_FALSE(refused(enter(areaAcresField, acres))); }
 
   UnitPeakTable table;
   std::vector<std::string> texts = std::vector<std::string>(graphicFieldCount + 1);
@@ -60,8 +63,8 @@ TEST_F(GraphicFields, CurveNumberAndTcLimits) {
     shared.graphicTc = 2.5f;
     texts[c.field] = "old";
     shared.computedMarks.replace(0, 3, "***");
-    const GraphicFieldOutcome outcome = enter(c.field, c.text);
-    EXPECT_EQ(outcome.refused, c.refusal != nullptr);
+    const FieldCheck outcome = enter(c.field, c.text);
+    EXPECT_EQ(refused(outcome), c.refusal != nullptr);
     EXPECT_EQ(outcome.message, c.refusal ? *c.refusal : "");
     const float stored = c.field == curveNumberField ? shared.graphicCN : shared.graphicTc;
     EXPECT_FLOAT_EQ(stored, c.stored);
@@ -104,13 +107,23 @@ TEST_F(GraphicFields, StormLimitsAndTheCountyDefault) {
     shared.stormRain[3] = "4.0";
     texts[stormFrequencyField(3)] = "25";
     texts[stormRainField(3)] = "4.0";
-    const GraphicFieldOutcome outcome = enter(c.field, c.text);
-    EXPECT_EQ(outcome.refused, c.refusal != nullptr);
+    const FieldCheck outcome = enter(c.field, c.text);
+    EXPECT_EQ(refused(outcome), c.refusal != nullptr);
     EXPECT_EQ(outcome.message, c.refusal ? *c.refusal : "");
     EXPECT_EQ(shared.stormFrequency[3], c.frequency);
     EXPECT_EQ(shared.stormRain[3], c.rain);
     EXPECT_EQ(texts[stormFrequencyField(3)], c.frequency);
     EXPECT_EQ(texts[stormRainField(3)], c.rain);
+  }
+}
+
+TEST_F(GraphicFields, EveryCountyPeriodUpToTheSeventhGivesItsRainfall) {
+  countyPeriods::fill();
+  for (int k = 1; k <= countyPeriods::count; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_FALSE(refused(enter(stormFrequencyField(2), countyPeriods::years[k - 1])));
+    EXPECT_EQ(shared.stormRain[2], countyPeriods::rainText(k));
+    EXPECT_EQ(texts[stormRainField(2)], countyPeriods::rainText(k));
   }
 }
 
@@ -131,7 +144,7 @@ TEST_F(GraphicFields, RainfallTypeIsUpperCasedAndMustBeAvailable) {
     shared.rainTypeName = "III";
     shared.rainTypeIndex = 4;
     texts[rainTypeField] = "III";
-    const GraphicFieldOutcome outcome = enter(rainTypeField, c.text);
+    const FieldCheck outcome = enter(rainTypeField, c.text);
     EXPECT_EQ(outcome.message, c.refusal);
     EXPECT_EQ(shared.rainTypeName, c.name);
     EXPECT_EQ(texts[rainTypeField], c.name);
@@ -139,13 +152,13 @@ TEST_F(GraphicFields, RainfallTypeIsUpperCasedAndMustBeAvailable) {
   }
   // Without rows the user type's name is not a type.
   table.iapRowCount[userRainTypeIndex] = 0;
-  EXPECT_TRUE(enter(rainTypeField, "X1").refused);
+  EXPECT_TRUE(refused(enter(rainTypeField, "X1")));
 }
 
 TEST_F(GraphicFields, AreaInEitherUnitEmptiesTheOtherAndSkipsTheSquareMiles) {
   shared.computedMarks[0] = '*';
   texts[areaSqMiField] = "2";
-  GraphicFieldOutcome outcome = enter(areaAcresField, "640", areaSqMiField);
+  FieldCheck outcome = enter(areaAcresField, "640", areaSqMiField);
   EXPECT_EQ(outcome.nextField, curveNumberField);
   EXPECT_FLOAT_EQ(shared.graphicArea, 640);
   EXPECT_EQ(shared.graphicAreaUnits, 1);
@@ -189,9 +202,9 @@ TEST_F(GraphicFields, PondAreaInAcresSquareMilesAndPercent) {
     shared = SharedProjectData{};
     shared.entryIgnored = ignored;
     area("100");
-    ASSERT_FALSE(enter(pondPercentField, "2").refused);  // something to replace
-    const GraphicFieldOutcome outcome = enter(c.field, c.text);
-    EXPECT_FALSE(outcome.refused);
+    ASSERT_FALSE(refused(enter(pondPercentField, "2")));  // something to replace
+    const FieldCheck outcome = enter(c.field, c.text);
+    EXPECT_FALSE(refused(outcome));
     EXPECT_EQ(shared.pondMode, c.mode);
     EXPECT_FLOAT_EQ(shared.pondAcres, c.acres);
     EXPECT_FLOAT_EQ(shared.pondSqMi, c.sqMi);
@@ -199,7 +212,7 @@ TEST_F(GraphicFields, PondAreaInAcresSquareMilesAndPercent) {
     EXPECT_EQ(texts[pondAcresField], c.acresText);
     EXPECT_EQ(texts[pondSqMiField], c.sqMiText);
     EXPECT_EQ(texts[pondPercentField], c.percentText);
-    EXPECT_EQ(outcome.pondWarning, c.warning);
+    EXPECT_EQ(outcome.verdict == FieldCheck::warning, c.warning);
     EXPECT_EQ(outcome.message, c.warning ? pondWarningText : "");
   }
 }
@@ -232,24 +245,24 @@ TEST_F(GraphicFields, PondAreaBeyondTheDrainageAreaIsRefusedInItsUnits) {
     SCOPED_TRACE(c.text);
     shared.pondMode = 0;
     if (*c.areaSqMi) {
-      ASSERT_FALSE(enter(areaSqMiField, c.areaSqMi).refused);
+      ASSERT_FALSE(refused(enter(areaSqMiField, c.areaSqMi)));
     } else {
       area("100");
     }
-    const GraphicFieldOutcome outcome = enter(c.field, c.text);
-    EXPECT_TRUE(outcome.refused);
+    const FieldCheck outcome = enter(c.field, c.text);
+    EXPECT_TRUE(refused(outcome));
     EXPECT_EQ(outcome.message, c.refusal);
     EXPECT_EQ(shared.pondMode, 0);
     EXPECT_EQ(texts[c.field], "");
   }
   // No drainage area: any pond area is beyond it, a percentage is not.
   area("");
-  EXPECT_TRUE(enter(pondAcresField, "1").refused);
-  EXPECT_FALSE(enter(pondPercentField, "1").refused);
+  EXPECT_TRUE(refused(enter(pondAcresField, "1")));
+  EXPECT_FALSE(refused(enter(pondPercentField, "1")));
 }
 
 TEST_F(GraphicFields, PercentWithoutAreaIsKeptAndFillsTheAreaLater) {
-  GraphicFieldOutcome outcome = enter(pondPercentField, "10");
+  FieldCheck outcome = enter(pondPercentField, "10");
   EXPECT_EQ(shared.pondMode, 3);
   EXPECT_FLOAT_EQ(shared.pondPercent, 10);
   EXPECT_FLOAT_EQ(shared.pondAcres, 0);
@@ -257,7 +270,7 @@ TEST_F(GraphicFields, PercentWithoutAreaIsKeptAndFillsTheAreaLater) {
   EXPECT_EQ(texts[pondAcresField], "");
   EXPECT_EQ(texts[pondSqMiField], "");
   EXPECT_EQ(texts[pondPercentField], "10");
-  EXPECT_TRUE(outcome.pondWarning);
+  EXPECT_TRUE(outcome.verdict == FieldCheck::warning);
 
   outcome = enter(areaAcresField, "100");
   EXPECT_FLOAT_EQ(shared.graphicArea, 100);
@@ -266,25 +279,25 @@ TEST_F(GraphicFields, PercentWithoutAreaIsKeptAndFillsTheAreaLater) {
   EXPECT_EQ(texts[pondAcresField], "10");
   EXPECT_EQ(texts[pondSqMiField], ".016");
   EXPECT_EQ(texts[pondPercentField], "10");
-  EXPECT_TRUE(outcome.pondWarning);
+  EXPECT_TRUE(outcome.verdict == FieldCheck::warning);
 }
 
 TEST_F(GraphicFields, NewAreaAgainstAPondArea) {
   area("100");
-  ASSERT_FALSE(enter(pondAcresField, "60").refused);
+  ASSERT_FALSE(refused(enter(pondAcresField, "60")));
   texts[areaAcresField] = "100";
 
   // Smaller than the ponds: only a question, nothing changes until it is
   // answered Y.
-  GraphicFieldOutcome outcome = enter(areaAcresField, "50");
-  EXPECT_TRUE(outcome.askShrink);
+  FieldCheck outcome = enter(areaAcresField, "50");
+  EXPECT_TRUE(outcome.verdict == FieldCheck::question);
   EXPECT_EQ(outcome.message, shrinkQuestionText);
   EXPECT_FLOAT_EQ(shared.graphicArea, 100);
   EXPECT_EQ(shared.pondMode, 1);
   EXPECT_EQ(texts[areaAcresField], "100");
 
   outcome = checkGraphicField(table, areaAcresField, "50", texts, curveNumberField, true);
-  EXPECT_FALSE(outcome.askShrink);
+  EXPECT_FALSE(outcome.verdict == FieldCheck::question);
   EXPECT_FLOAT_EQ(shared.graphicArea, 50);
   EXPECT_EQ(shared.pondMode, 0);
   EXPECT_FLOAT_EQ(shared.pondAcres, 0);
@@ -292,7 +305,7 @@ TEST_F(GraphicFields, NewAreaAgainstAPondArea) {
   EXPECT_EQ(texts[pondPercentField], "");
 
   // Not smaller: the percentage follows the new area.
-  ASSERT_FALSE(enter(pondAcresField, "2").refused);
+  ASSERT_FALSE(refused(enter(pondAcresField, "2")));
   outcome = enter(areaAcresField, "200");
   EXPECT_FLOAT_EQ(shared.pondPercent, 1);
   EXPECT_EQ(texts[pondPercentField], "1");
@@ -300,7 +313,7 @@ TEST_F(GraphicFields, NewAreaAgainstAPondArea) {
 
   // Emptied: the ponds go without a question.
   outcome = enter(areaAcresField, "");
-  EXPECT_FALSE(outcome.askShrink);
+  EXPECT_FALSE(outcome.verdict == FieldCheck::question);
   EXPECT_FLOAT_EQ(shared.graphicArea, 0);
   EXPECT_EQ(shared.graphicAreaUnits, 0);
   EXPECT_EQ(shared.pondMode, 0);
@@ -311,19 +324,19 @@ TEST_F(GraphicFields, PondPercentOfAnAreaInSquareMilesComesFromThePondAsTyped) {
   // 1.2 acres in 0.1 sq mi (64 acres) are 1.875 %: the 1 % row of the factor
   // table. The square miles kept for the display (.0023) would give 2.3 % and
   // the 3 % row.
-  ASSERT_FALSE(enter(areaSqMiField, ".1").refused);
-  ASSERT_FALSE(enter(pondAcresField, "1.2").refused);
+  ASSERT_FALSE(refused(enter(areaSqMiField, ".1")));
+  ASSERT_FALSE(refused(enter(pondAcresField, "1.2")));
   EXPECT_FLOAT_EQ(shared.pondSqMi, 0.0023f);
-  ASSERT_FALSE(enter(areaSqMiField, ".1").refused);
+  ASSERT_FALSE(refused(enter(areaSqMiField, ".1")));
   EXPECT_FLOAT_EQ(shared.pondPercent, 1.875f);
   EXPECT_FLOAT_EQ(pondSwampFactor(shared.pondMode, shared.pondPercent).factor, 0.87f);
 }
 
 TEST_F(GraphicFields, NumbersWrittenIntoFields) {
-  EXPECT_EQ(graphicNumberText(0, 4), "");
-  EXPECT_EQ(graphicNumberText(640, 4), "640");
-  EXPECT_EQ(graphicNumberText(1.0f / 64, 4), ".015");
-  EXPECT_EQ(graphicNumberText(12345, 4), "1234");
+  EXPECT_EQ(fieldNumberText(0, 4), "");
+  EXPECT_EQ(fieldNumberText(640, 4), "640");
+  EXPECT_EQ(fieldNumberText(1.0f / 64, 4), ".015");
+  EXPECT_EQ(fieldNumberText(12345, 4), "1234");
   EXPECT_EQ(graphicTcText(1.5f, 4), "1.5");
   EXPECT_EQ(graphicTcText(0, 4), "");
   EXPECT_EQ(graphicTcText(1.2e-8f, 10), ".000000012");

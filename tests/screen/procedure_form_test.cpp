@@ -169,6 +169,39 @@ TEST(ProcedureForm, DialogDropsTheTypedTextAndPlacesTheCursorInTheField) {
   setFileDialogAction(nullptr);
 }
 
+// The one entry routine: enter chooses the start, F7 goes to the compute and not
+// to the other keys, leave follows the loop; help screens follow the field list.
+TEST(ProcedureForm, EntryComputeLeaveAndHelpComeFromTheDescription) {
+  ScreenSession session("{F7}{Esc}");
+  Toy toy;
+  std::vector<std::string> steps;
+  ProcedureHooks& hooks = toy.description.hooks;
+  hooks.enter = [&steps](ProcedureForm& form) {
+    steps.push_back("enter");
+    form.editor.values[numberField] = "7";
+    return FormStart{0, nameField};
+  };
+  hooks.compute = [&steps](ProcedureForm& form) {
+    steps.push_back("compute in " + std::to_string(form.editor.field));
+  };
+  hooks.leave = [&steps](ProcedureForm&) { steps.push_back("leave"); };
+  toy.description.fieldHelp = {{nameField, 71}, {numberField, 72}, {firstPark, 73}};
+  FieldTable table;
+  ASSERT_TRUE(parseFieldTable(toyRows, 5, table));
+  runProcedure(toy.form, toy.description, table);
+  EXPECT_EQ(steps, (std::vector<std::string>{"enter", "compute in 1", "leave"}));
+  EXPECT_TRUE(toy.actions.empty());
+  EXPECT_EQ(toy.form.editor.values[numberField], "7");
+  const int helpOf[] = {0, 71, 72, 73, 73, 73};
+  for (int field : {nameField, numberField, firstPark}) {
+    showFormPage(toy.form, 0, field);
+    EXPECT_EQ(toy.form.editor.helpPage, helpOf[field]) << field;
+  }
+  // Fields after the list take its last entry.
+  showFormPage(toy.form, 1, otherField);
+  EXPECT_EQ(toy.form.editor.helpPage, helpOf[otherField]);
+}
+
 TEST(ProcedureForm, EscLeavesWithNothingToShow) {
   ScreenSession session("{Esc}");
   Toy toy;

@@ -90,7 +90,8 @@ TEST(ScreenTable, EveryScreenEndsWithARealEndItem) {
 TEST(ScreenTable, HelpPagesOpenWithTheirHeading) {
   for (int screen : {14, 15, 25, 26, 27, 28, 34, 35, 36, 37, 44, 45, 46, 47, 53, 54, 55}) {
     SCOPED_TRACE(screen);
-    const std::vector<std::string> items = itemsOf(joinedScreenText(screenSelection(screen).startEntry));
+    const std::vector<std::string> items =
+        itemsOf(joinedScreenText(screenSelection(screen).startEntry));
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items.front(), "99");
     bool heading = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "storage/storage_record.h"
+#include "support/county_periods.h"
 
 namespace {
 
@@ -108,6 +109,16 @@ TEST_F(StorageFields, FrequencyLinksToAStormByTextOrToTheCounty) {
   }
 }
 
+TEST_F(StorageFields, EveryCountyPeriodUpToTheSeventhGivesItsRainfall) {
+  countyPeriods::fill();
+  for (int k = 1; k <= countyPeriods::count; ++k) {
+    SCOPED_TRACE(k);
+    shared.storageRain24 = 0;
+    check(storageFrequencyField, countyPeriods::years[k - 1], storageRainField);
+    EXPECT_FLOAT_EQ(shared.storageRain24, countyPeriods::rain(k));
+  }
+}
+
 TEST_F(StorageFields, LinkedStormFillsTheFieldsCut) {
   stormsAndCounty(2);
   shared.stormRunoff[2] = 2.449307f;
@@ -203,6 +214,25 @@ TEST_F(StorageFields, StorageVolumesAgainstTheRunoff) {
   check(storageInflowField, "200");
   EXPECT_EQ(shared.storagePeakOutflow, 0);
   EXPECT_EQ(shared.storageRoutingMode, 0);
+}
+
+TEST_F(StorageFields, PeakOutflowUpToThePeakInflow) {
+  struct Case {
+    const char* typed;
+    bool refused;
+  };
+  const Case cases[] = {{"99.9", false}, {"100", false}, {"100.1", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    SetUp();
+    shared.storagePeakInflow = 100;
+    const FieldCheck result = check(storageOutflowField, c.typed);
+    EXPECT_EQ(result.verdict, c.refused ? FieldCheck::refused : FieldCheck::accepted);
+    EXPECT_EQ(result.message,
+              c.refused ? " Peak Outflow greater than PEAK INFLOW - entry ignored " : "");
+    EXPECT_FLOAT_EQ(shared.storagePeakOutflow, c.refused ? 0 : std::stof(c.typed));
+    EXPECT_EQ(shared.storageRoutingMode, c.refused ? 0 : 1);
+  }
 }
 
 TEST_F(StorageFields, VolumeAboveAComputedRunoffNamesIt) {

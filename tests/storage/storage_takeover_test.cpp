@@ -88,6 +88,9 @@ TEST_F(StorageTakeOver, CurveNumberSlot11) {
       {"too large", true, 1, 10000, 80, 0, 0, ' ', '*',
        " Acreage returned from RCN to large, value ignored "},
       {"CN out of range", true, 1, 120, 39, 120, 1, '*', ' ', ""},
+      {"lowest CN", true, 1, 120, 40, 120, 1, '*', '*', ""},
+      {"highest CN", true, 1, 120, 98, 120, 1, '*', '*', ""},
+      {"CN above the range", true, 1, 120, 99, 120, 1, '*', ' ', ""},
       // Entered from the menu only the CN is taken.
       {"not returned", false, 1, 120, 80, 50, 1, '*', '*', ""},
   };

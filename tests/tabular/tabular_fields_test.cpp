@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "record/shared_data.h"
+#include "support/county_periods.h"
 #include "support/drive_list.h"
 #include "support/table_file_fixture.h"
 #include "support/temp_drive.h"
@@ -138,6 +139,16 @@ TEST_F(TabularFieldsTest, CountyFrequencyFillsTheWatershedAndEverySubareaRain) {
   // A frequency the county does not list leaves the rain as it is.
   EXPECT_EQ(refusal(frequencyField, "50"), "");
   EXPECT_EQ(shared.tabRain24, 5.6f);
+}
+
+TEST_F(TabularFieldsTest, EveryCountyPeriodUpToTheSeventhGivesItsRainfall) {
+  countyPeriods::fill();
+  for (int k = 1; k <= countyPeriods::count; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(refusal(frequencyField, countyPeriods::years[k - 1]), "");
+    EXPECT_EQ(shared.tabRain24, countyPeriods::rain(k));
+    EXPECT_EQ(texts[rain24Field], countyPeriods::rainText(k));
+  }
 }
 
 TEST_F(TabularFieldsTest, WatershedRainGoesToEverySubareaAndOneSubareasOwnEmptiesIt) {

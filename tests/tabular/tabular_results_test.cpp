@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/number_text.h"
+#include "record/shared_data.h"
+#include "support/screen_session.h"
+
 namespace {
 
 TEST(ResultsWindow, FirstColumnPutsThePeakSixthWithoutPassingTheLastTime) {
@@ -30,6 +36,37 @@ TEST(ResultsWindow, ArrowsScrollWhileTheWindowStaysWithinTheTimes) {
   EXPECT_EQ(scrolledWindow(22, 32, true), 23);
   EXPECT_EQ(scrolledWindow(2, 32, false), 1);
   EXPECT_EQ(scrolledWindow(1, 32, false), 1);
+}
+
+// The subarea rows stand in groups of two, three, three and two above the
+// composite on row 22; each row holds its own subarea's name and flows.
+TEST(ResultsScreen, EverySubareaStandsOnItsRow) {
+  ScreenSession session("");
+  shared.hydroTimeCount = 12;
+  for (int t = 1; t <= 12; ++t) shared.hydroTime[t] = static_cast<float>(t);
+  auto flows = [](int k) {
+    std::string text;
+    for (int t = 1; t <= windowColumns; ++t)
+      text += "  " + formatPicture("#####", shared.hydroFlow[k][t]);
+    return text;
+  };
+  for (int k = 1; k <= 11; ++k) {
+    if (k <= 10) shared.subareaName[k] = "AREA" + std::to_string(k);
+    for (int t = 1; t <= 12; ++t) shared.hydroFlow[k][t] = static_cast<int16_t>(1000 * k + 7 * t);
+  }
+  drawResultsScreen(1);
+  const int rows[] = {8, 9, 11, 12, 13, 15, 16, 17, 19, 20, 22};
+  for (int k = 1; k <= 11; ++k) {
+    SCOPED_TRACE(k);
+    const std::string row = ScreenSession::row(rows[k - 1]);
+    if (k <= 10) {
+      EXPECT_EQ(row.substr(1, shared.subareaName[k].size()), shared.subareaName[k]);
+    }
+    EXPECT_NE(row.find(flows(k)), std::string::npos) << row;
+  }
+  // The rows between the groups hold no subarea.
+  for (int gap : {10, 14, 18, 21})
+    EXPECT_EQ(ScreenSession::row(gap).find("AREA"), std::string::npos) << gap;
 }
 
 }  // namespace

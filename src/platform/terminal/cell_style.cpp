@@ -23,17 +23,20 @@ CellStyle cellStyle(uint8_t attribute, int colorCount, bool monochrome, const Co
     style.foreground = -1;
     style.background = -1;
     if (roles != nullptr) {
-      const bool onBackground = background == (roles->background & 7);
-      if (foreground == (roles->normalFg & 15) && onBackground) return style;
-      if (foreground == (roles->highlightFg & 15) && onBackground) {
+      // Blinking or not, a cell in the colours of a role shows as that role.
+      const auto is = [&](ColourRole role) {
+        return (attribute & 0x7F) == (roleAttribute(*roles, role) & 0x7F);
+      };
+      if (is(ColourRole::normal)) return style;
+      if (is(ColourRole::highlight)) {
         style.reverse = true;
         return style;
       }
-      if (foreground == (roles->keyFg & 15) && onBackground) {
+      if (is(ColourRole::key)) {
         style.bold = true;
         return style;
       }
-      if (foreground == (roles->messageFg & 15) && background == (roles->messageBg & 7)) {
+      if (is(ColourRole::message)) {
         style.bold = true;
         style.reverse = true;
         return style;
