@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "hydrology/hydrograph_table.h"
-#include "platform/dos_files.h"
 #include "record/shared_data.h"
+#include "support/bundled_data_test.h"
 
 namespace {
 
@@ -27,22 +27,7 @@ double peakOf(const RainfallModel& m, const ExactSubarea& s) {
 }
 
 // The bundled tables in data/, read through the program's own reader.
-class ExactAgainstTablesTest : public testing::Test {
- protected:
-  HydrographTable table;
-  void SetUp() override {
-    shared = SharedProjectData{};
-    mapDrive('S', QW40_SOURCE_DATA_DIR);
-    shared.driveList[1] = "S:";
-    shared.driveCount = 1;
-    table.userType = "    ";
-    closeHydrographTable(table);
-  }
-  void TearDown() override {
-    closeHydrographTable(table);
-    resetDrives(defaultDataDirectory());
-  }
-};
+using ExactAgainstTablesTest = BundledDataTest;
 
 // On a grid point the exact hydrograph at the table's times is the table's ordinate times
 // area times runoff, within the rounding of the table to whole csm/in: every Tc, Ia/P and

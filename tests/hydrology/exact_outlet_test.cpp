@@ -7,30 +7,20 @@
 
 #include "hydrology/composite.h"
 #include "hydrology/hydrograph_table.h"
-#include "platform/dos_files.h"
 #include "record/shared_data.h"
+#include "support/bundled_data_test.h"
 #include "support/worked_examples.h"
 
 namespace {
 
-class ExactOutletTest : public testing::Test {
+// The published worked example computed by the table method.
+class ExactOutletTest : public BundledDataTest {
  protected:
-  HydrographTable table;
   void SetUp() override {
-    shared = SharedProjectData{};
-    mapDrive('S', QW40_SOURCE_DATA_DIR);
-    shared.driveList[1] = "S:";
-    shared.driveCount = 1;
-    shared.computedMarks = std::string(44, ' ');
-    table.userType = "    ";
-    closeHydrographTable(table);
+    BundledDataTest::SetUp();
     enterTabularWorkedExample();
     ASSERT_EQ(openHydrographTable(table, "II", 0), 0) << shared.message;
     ASSERT_EQ(computeComposite(table).computeError, 0);
-  }
-  void TearDown() override {
-    closeHydrographTable(table);
-    resetDrives(defaultDataDirectory());
   }
 };
 

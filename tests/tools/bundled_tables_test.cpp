@@ -9,8 +9,8 @@
 #include "hydrology/composite.h"
 #include "hydrology/hydrograph_table.h"
 #include "hydrology/unit_peak.h"
-#include "platform/dos_files.h"
 #include "record/shared_data.h"
+#include "support/bundled_data_test.h"
 #include "support/worked_examples.h"
 #include "tablegen/tablegen.h"
 
@@ -18,23 +18,8 @@
 
 namespace {
 
-class BundledTablesTest : public testing::Test {
+class BundledTablesTest : public BundledDataTest {
  protected:
-  HydrographTable hydrographTable;
-  void SetUp() override {
-    shared = SharedProjectData{};
-    mapDrive('S', QW40_SOURCE_DATA_DIR);
-    shared.driveList[1] = "S:";
-    shared.driveCount = 1;
-    shared.computedMarks = std::string(44, ' ');
-    hydrographTable.userType = "    ";
-    closeHydrographTable(hydrographTable);
-  }
-  void TearDown() override {
-    closeHydrographTable(hydrographTable);
-    resetDrives(defaultDataDirectory());
-  }
-
   static hydrology::Distributions distributions() {
     return hydrology::parseDistributions(
         tablegen::readFile(QW40_TABLEGEN_DIR "/rainfall-distributions.tsv"));
@@ -47,13 +32,12 @@ class BundledTablesTest : public testing::Test {
   // The ordinates of one grid point of the open table (1-based indexes), read from its file.
   std::vector<int> hydrograph(const char* type, int tc, int iaP, int travel) {
     std::vector<int> row;
-    if (openHydrographTable(hydrographTable, type,
-                            tableRecordIndex(hydrographTable.grids, tc, iaP, travel)) != 0) {
+    if (openHydrographTable(table, type, tableRecordIndex(table.grids, tc, iaP, travel)) != 0) {
       ADD_FAILURE() << shared.message;
       return row;
     }
     for (int t = 1; t <= shared.hydroTimeCount; ++t)
-      row.push_back(recordOrdinate(hydrographTable.recordBuffer, t));
+      row.push_back(recordOrdinate(table.recordBuffer, t));
     return row;
   }
 };
@@ -78,9 +62,9 @@ TEST_F(BundledTablesTest, EveryTableReadsWithItsGridsAndOrdinates) {
   const auto unit = unitHydrograph();
   for (const tablegen::TableGrid& grid : tablegen::standardGrids()) {
     SCOPED_TRACE(grid.name);
-    ASSERT_EQ(openHydrographTable(hydrographTable, grid.name, 0), 0) << shared.message;
-    EXPECT_EQ(hydrographTable.openTableType, grid.name);
-    const TableGrids& read = hydrographTable.grids;
+    ASSERT_EQ(openHydrographTable(table, grid.name, 0), 0) << shared.message;
+    EXPECT_EQ(table.openTableType, grid.name);
+    const TableGrids& read = table.grids;
     ASSERT_EQ(read.travelCount, static_cast<int>(grid.travelTimes.size()));
     ASSERT_EQ(read.tcCount, static_cast<int>(grid.tcValues.size()));
     ASSERT_EQ(read.iaPCount, static_cast<int>(grid.iaPValues.size()));
@@ -109,9 +93,9 @@ TEST_F(BundledTablesTest, EveryTableReadsWithItsGridsAndOrdinates) {
       const std::vector<int> expected =
           tablegen::tableOrdinates(point, d.at(grid.name), unit, hydrology::Routing{}).at(0);
       const int index = tableRecordIndex(read, p.tc, p.iaP, p.travel);
-      ASSERT_EQ(openHydrographTable(hydrographTable, grid.name, index), 0) << shared.message;
+      ASSERT_EQ(openHydrographTable(table, grid.name, index), 0) << shared.message;
       for (int t = 1; t <= shared.hydroTimeCount; ++t)
-        EXPECT_EQ(recordOrdinate(hydrographTable.recordBuffer, t), expected[t - 1]) << index;
+        EXPECT_EQ(recordOrdinate(table.recordBuffer, t), expected[t - 1]) << index;
     }
   }
 }
@@ -128,8 +112,8 @@ TEST_F(BundledTablesTest, OutletPeaksAgreeWithTheGraphicalUnitPeak) {
   int typeIndex = 0;
   for (const char* type : {"I", "IA", "II", "III"}) {
     ++typeIndex;
-    ASSERT_EQ(openHydrographTable(hydrographTable, type, 0), 0) << shared.message;
-    const TableGrids grids = hydrographTable.grids;
+    ASSERT_EQ(openHydrographTable(table, type, 0), 0) << shared.message;
+    const TableGrids grids = table.grids;
     for (int c = 1; c <= grids.tcCount; ++c) {
       for (int a = 1; a <= 2; ++a) {
         const float tc = grids.tableTcValues[c];
@@ -156,8 +140,8 @@ TEST_F(BundledTablesTest, OutletPeaksAgreeWithTheGraphicalUnitPeak) {
 // several times); over the whole range, 0 to 3 h, every peak at Ia/P .10 and .30 falls.
 TEST_F(BundledTablesTest, PeaksFallAndComeLaterAsTheTravelTimeGrows) {
   for (const char* type : {"I", "IA", "II", "III"}) {
-    ASSERT_EQ(openHydrographTable(hydrographTable, type, 0), 0) << shared.message;
-    const TableGrids grids = hydrographTable.grids;
+    ASSERT_EQ(openHydrographTable(table, type, 0), 0) << shared.message;
+    const TableGrids grids = table.grids;
     for (int c = 1; c <= grids.tcCount; ++c) {
       for (int a = 1; a <= grids.iaPCount; ++a) {
         SCOPED_TRACE(testing::Message() << type << " Tc " << grids.tableTcValues[c] << " Ia/P "
@@ -198,8 +182,8 @@ TEST_F(BundledTablesTest, PeaksFallAndComeLaterAsTheTravelTimeGrows) {
 TEST_F(BundledTablesTest, TableWindowHoldsTheRunoffAfterItsFirstTime) {
   const hydrology::Distributions d = distributions();
   for (const char* type : {"I", "IA", "II", "III"}) {
-    ASSERT_EQ(openHydrographTable(hydrographTable, type, 0), 0) << shared.message;
-    const TableGrids grids = hydrographTable.grids;
+    ASSERT_EQ(openHydrographTable(table, type, 0), 0) << shared.message;
+    const TableGrids grids = table.grids;
     const int times = shared.hydroTimeCount;
     std::vector<double> hours;
     for (int t = 1; t <= times; ++t) hours.push_back(shared.hydroTime[t]);
@@ -233,8 +217,8 @@ TEST_F(BundledTablesTest, TableWindowHoldsTheRunoffAfterItsFirstTime) {
 // flow within 3.5 %, and the subarea peaks within 2 %.
 TEST_F(BundledTablesTest, WorkedExampleGivesThePublishedCompositePeak) {
   enterTabularWorkedExample();
-  ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0) << shared.message;
-  const CompositeResult result = computeComposite(hydrographTable);
+  ASSERT_EQ(openHydrographTable(table, "II", 0), 0) << shared.message;
+  const CompositeResult result = computeComposite(table);
   ASSERT_EQ(result.computeError, 0) << result.message;
   EXPECT_EQ(shared.tabTimeToOutlet[1], .2f);
   EXPECT_EQ(shared.tabTimeToOutlet[3], 0.f);
