@@ -3,41 +3,68 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test bench fuzz tables install clean
+.PHONY: all deps test-deps package-deps build build-tests run test bench fuzz tables install \
+	package clean
 
 all: build
 
+# The packages of a step: the program's build, its Debian package, or the tests
+# and benchmarks. QW40_INSTALL_DEPS=no only checks them.
 deps:
-	@sh tools/ensure-deps.sh
+	@sh tools/ensure-deps.sh build
+test-deps:
+	@sh tools/ensure-deps.sh test
+package-deps:
+	@sh tools/ensure-deps.sh package
+
+# Configures $(BUILD) with the given options, quietly: CMake's output goes to
+# its log, which is shown when the configuration fails.
+configure = @mkdir -p $(BUILD) && cmake -S . -B $(BUILD) $(1) $(CMAKE_FLAGS) \
+	>$(BUILD)/configure.log 2>&1 || { cat $(BUILD)/configure.log; exit 1; }
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	$(call configure,)
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Starts the program on the bundled data: the data directory is the working
-# directory, so drive C: starts there. Only the program is built, quietly (its
-# log is shown when the build fails), so that nothing but the program's own
-# output is left on the screen; Ctrl-C (status 130) is an ordinary way to leave it.
+# The tests and benchmarks are configured in only here, so that the program
+# itself needs none of their libraries.
+build-tests: test-deps
+	$(call configure,-DQW40_TESTS=ON -DQW40_BENCH=ON)
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Starts the program in $(PROJECTS), a folder git ignores, so that projects saved
+# there never mix with the bundled files; the configuration and the data on D:
+# are the bundled ones. Only the program is built, quietly (its log is shown
+# when the build fails), so that nothing but the program's own output is left
+# on the screen; Ctrl-C (status 130) is an ordinary way to leave it.
+PROJECTS ?= projects
+
 run: deps $(BUILD)/CMakeCache.txt
 	@cmake --build $(BUILD) -j $(JOBS) --target qw40 >$(BUILD)/run-build.log 2>&1 || \
 	  { cat $(BUILD)/run-build.log; exit 1; }
-	@cd data && $(abspath $(BUILD))/qw40 $(ARGS) || [ $$? -eq 130 ]
+	@mkdir -p $(PROJECTS)
+	@cd $(PROJECTS) && $(abspath $(BUILD))/qw40 $(ARGS) || [ $$? -eq 130 ]
 
 # A test that hangs fails after two minutes instead of stalling the run.
-test: build
+test: build-tests
 	cd $(BUILD) && ctest --output-on-failure --timeout 120 -j $(JOBS)
 
-# Installs the program into $(PREFIX)/bin, its data into $(PREFIX)/share/qw40/data
-# and the manual page into $(PREFIX)/share/man/man1.
+# Installs the program, stripped, into $(PREFIX)/bin, its data into
+# $(PREFIX)/share/qw40/data and the manual page into $(PREFIX)/share/man/man1.
 PREFIX ?= /usr/local
 
 install: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target qw40
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
-bench: build
+# The Debian package of the program, $(BUILD)/qw40_VERSION_ARCH.deb.
+package: package-deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target qw40
+	cd $(BUILD) && cpack -G DEB
+
+bench: build-tests
 	$(BUILD)/qw40_bench
 
 # Regenerates the bundled hydrograph tables data/TYPE*.TBL from the rainfall

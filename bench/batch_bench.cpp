@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int projectCount = 1000;
-
 // Project i: graphical with storage, tabular with up to ten subareas, or curve numbers and
 // times only, with areas, curve numbers, times and rainfall varied over i.
 void fillVariedProject(int i) {
@@ -65,39 +63,51 @@ void fillVariedProject(int i) {
   }
 }
 
-// Reports 1000 project files into a directory, one document each: the call
-// `qw40 report -o DIR *.40` without starting the process.
-void BM_BatchReportThousandProjects(benchmark::State& state) {
+// Reports count project files into a directory, one document each: the call
+// `cd DIR && qw40 report -o out *.40` without starting the process. Every project
+// looks for its optional data files in the working directory, among all the
+// projects, so the time per project stays flat only if a directory is not
+// listed again for each of them.
+void BM_BatchReportProjects(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
   std::string directory = (std::filesystem::temp_directory_path() / "qw40-bench-XXXXXX").string();
   if (!::mkdtemp(directory.data())) {
     state.SkipWithError("cannot create a temporary directory");
     return;
   }
-  mapDrive('T', directory);
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(directory);
   CommandLine line;
   line.batch = BatchCommand::report;
-  line.outputPath = directory + "/out";
+  line.outputPath = "out";
   std::filesystem::create_directory(line.outputPath);
-  for (int i = 0; i < projectCount; ++i) {
+  for (int i = 0; i < count; ++i) {
     fillVariedProject(i);
     const std::string name = "P" + std::to_string(i) + ".40";
     OutputFile file;
-    if (openOutput("T:" + name, file) != 0 || writeProject(file, shared) != 0 ||
-        closeOutput(file) != 0) {
+    if (openOutput(name, file) != 0 || writeProject(file, shared) != 0 || closeOutput(file) != 0) {
       state.SkipWithError("cannot write the project files");
-      return;
+      break;
     }
-    line.projects.push_back(directory + "/" + name);
+    line.projects.push_back(name);
   }
   for (auto _ : state) {
+    // As the program runs a batch command.
+    const KeptListings listings;
     if (runBatch(line) != 0) {
       state.SkipWithError("a project could not be reported");
       break;
     }
   }
-  state.SetItemsProcessed(state.iterations() * projectCount);
+  state.SetItemsProcessed(state.iterations() * count);
+  std::filesystem::current_path(previous);
   std::filesystem::remove_all(directory);
 }
-BENCHMARK(BM_BatchReportThousandProjects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchReportProjects)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

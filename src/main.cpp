@@ -5,7 +5,9 @@
 
 #include "platform/backend.h"
 #include "platform/command_line.h"
+#include "platform/dos_files.h"
 #include "platform/headless_command.h"
+#include "platform/program_version.h"
 #include "platform/screen_text.h"
 #include "platform/terminal_backend.h"
 #include "shell/batch_run.h"
@@ -53,9 +55,18 @@ int main(int argc, char** argv) {
     std::fputs(helpText, stdout);
     return 0;
   }
+  if (line.version) {
+    std::printf("qw40 %s\n", programVersion);
+    return 0;
+  }
   applyCommandLine(line);
   try {
-    if (line.batch != BatchCommand::none) return runBatch(line);
+    if (line.batch != BatchCommand::none) {
+      // The run owns its directories: the misses of the optional data files in a
+      // directory of thousands of projects list it once.
+      const KeptListings listings;
+      return runBatch(line);
+    }
     return line.headless ? runHeadlessCommand(line, runProgram, stdout) : runTerminalMain();
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "qw40: %s\n", failure.what());

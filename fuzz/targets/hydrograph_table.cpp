@@ -33,7 +33,7 @@ void fuzzHydrographTable(const uint8_t* data, size_t size) {
   if (status != errNone) {
     fuzzCheck(!hydrographTable.isOpen, "a refused header left a table open");
     fuzzCheck(shared.hydroTimeCount == earlierTimeCount, "a refused header changed the times");
-    fuzzCheck(!shared.message.empty(), "a refused header without a message");
+    fuzzCheck(shared.message.empty(), "the reader wrote the message line");
     return;
   }
   const TableGrids& grids = hydrographTable.grids;

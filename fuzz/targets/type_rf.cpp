@@ -20,7 +20,7 @@ void fuzzTypeRf(const uint8_t* data, size_t size) {
   fuzzCheck(rows >= 0 && rows <= unitPeakMaxRows, "a row count outside 0..10");
   if (status != 0) {
     fuzzCheck(rows == 0 && table.userRainType == "    ", "a refused file left a user type");
-    fuzzCheck(!shared.message.empty(), "a refused file without a message");
+    fuzzCheck(shared.message.empty(), "the reader wrote the message line");
     return;
   }
   for (int k = 2; k <= rows; ++k)

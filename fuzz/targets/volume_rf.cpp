@@ -18,7 +18,7 @@ void fuzzVolumeRf(const uint8_t* data, size_t size) {
   if (loadStorageCoefficients(table) != 0) {
     fuzzCheck(!table.hasUserType && table.userStorageType == "    ",
               "a refused file left a user type");
-    fuzzCheck(!shared.message.empty(), "a refused file without a message");
+    fuzzCheck(shared.message.empty(), "the reader wrote the message line");
     return;
   }
   if (!table.hasUserType) return;

@@ -7,10 +7,10 @@
 #include "platform/number_text.h"
 #include "platform/text_case.h"
 #include "record/shared_data.h"
+#include "record/units.h"
 
 namespace {
 
-constexpr double acresPerSqMi = 640;
 constexpr double largestEntry = 9999.999;
 constexpr double largestTotal = 99999.999;
 
@@ -104,7 +104,7 @@ AreaUnitsChange convertAreaUnits(char letter,
   shared.areaUnits = static_cast<int16_t>(units);
   shared.areaUnitsText = unitsTexts[units];
   change.changed = true;
-  const double factor = units == 1 ? acresPerSqMi : 1 / acresPerSqMi;
+  const double factor = units == 1 ? double{acresPerSqMi} : 1 / double{acresPerSqMi};
   for (int s = 1; s <= 11; ++s) {
     if (shared.subareaArea[s] == 0) continue;
     const double subareaFactor =

@@ -2,16 +2,12 @@
 
 #include "platform/blank_trim.h"
 #include "platform/device_search.h"
-#include "platform/keys.h"
 #include "record/shared_data.h"
-#include "screen/messages.h"
 
 namespace {
 
 constexpr std::size_t coverWidth = 80;
 constexpr std::size_t conditionColumn = 40;  // 0-based column 41
-
-const char* const failedText = " Load of Cover Description File failed ";
 
 // A curve-number text kept at exactly two characters, so that the four join by position.
 std::string twoCharacters(std::string text) {
@@ -37,14 +33,6 @@ bool readCoverRecord(InputFile& file, int record) {
   return true;
 }
 
-// Shows text and waits for a key; false when it was Esc (`message` then says so).
-bool retryAfter(const std::string& text) {
-  showMessage(text);
-  if (pollKey() != keyEsc) return true;
-  shared.message = failedText;
-  return false;
-}
-
 }  // namespace
 
 bool coverTableLoaded() { return shared.coverText[2].find(coverEndMarker) != std::string::npos; }
@@ -57,18 +45,12 @@ bool readCoverRecords(InputFile& file) {
   return true;
 }
 
-void loadCoverTable() {
-  for (;;) {
-    InputFile file;
-    if (!openInputOnDevices(configuredDevices(), "COVER.DAT", file)) {
-      if (!retryAfter(" Cover file missing.  Please load, then press any key to continue ")) return;
-      continue;
-    }
-    const bool complete = readCoverRecords(file);
-    closeInput(file);
-    if (complete) return;
-    if (!retryAfter(" Error reading Cover file, reload file, press any key to continue ")) return;
-  }
+CoverRead readCoverTable() {
+  InputFile file;
+  if (!openInputOnDevices(configuredDevices(), "COVER.DAT", file)) return CoverRead::missing;
+  const bool complete = readCoverRecords(file);
+  closeInput(file);
+  return complete ? CoverRead::loaded : CoverRead::unreadable;
 }
 
 std::string coverLineText(int record) {

@@ -19,9 +19,11 @@ bool coverTableLoaded();
 /// false at the first record that cannot be read (the records before it stay).
 bool readCoverRecords(InputFile& file);
 
-/// Loads COVER.DAT from the configured devices, asking to retry while it is missing or
-/// unreadable; after Esc `message` holds " Load of Cover Description File failed ".
-void loadCoverTable();
+/// What a read of COVER.DAT found.
+enum class CoverRead { loaded, missing, unreadable };
+
+/// Reads COVER.DAT from the first configured device that holds it into the table.
+CoverRead readCoverTable();
 
 /// The line a land-use page shows for record: the description up to its end marker, at
 /// most 40 columns (the first 40 when it has none or is empty), then the text from column

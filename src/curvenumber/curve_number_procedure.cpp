@@ -3,6 +3,7 @@
 #include <string>
 
 #include "curvenumber/area_units.h"
+#include "curvenumber/cover_loading.h"
 #include "curvenumber/cover_pages.h"
 #include "curvenumber/cover_table.h"
 #include "curvenumber/curve_number_fields.h"
@@ -38,7 +39,7 @@ int enterLandUse(CurveNumberRun& run) {
   return formPageOf(run.landUsePage);
 }
 
-int turnPage(CurveNumberRun& run, int key) {
+int turnCurveNumberPage(CurveNumberRun& run, int key) {
   const int page = run.form.page;
   if (page == cnIntroPage) return cnSelectionPage;
   if (page == cnSelectionPage) return key == keyPgDn ? enterLandUse(run) : cnIntroPage;
@@ -51,7 +52,7 @@ int turnPage(CurveNumberRun& run, int key) {
 // Esc: the current subarea is recomputed and every weighted number checked; a Percent
 // total above 100 keeps the screen, a land-use page of the menu or tabular returns to
 // the selection, anything else leaves.
-bool escape(CurveNumberRun& run) {
+bool escapeCurveNumber(CurveNumberRun& run) {
   const std::string percent = updateSubareaTotal(shared.currentSubarea);
   shared.message = outOfRangeNotice(run.caller);
   if (!percent.empty()) {
@@ -69,7 +70,7 @@ bool escape(CurveNumberRun& run) {
   return true;
 }
 
-bool action(CurveNumberRun& run, int key) {
+bool curveNumberAction(CurveNumberRun& run, int key) {
   if (run.form.page <= cnSelectionPage) return false;
   if (key == keyF9) {
     defineUrbanLandUses(run);
@@ -84,7 +85,7 @@ bool action(CurveNumberRun& run, int key) {
   return false;
 }
 
-void refresh(CurveNumberRun& run) {
+void refreshCurveNumber(CurveNumberRun& run) {
   if (run.form.page == cnSelectionPage) drawSelectionSummary();
   if (run.form.page > cnSelectionPage) drawLandUseTotal(run.landUsePage);
 }
@@ -98,10 +99,9 @@ std::string adjustUnitsTo(int units) {
 
 // A hand-over from the graphical or storage procedure opens on the first land-use
 // page, the area in the caller's units.
-FormStart enter(CurveNumberRun& run) {
-  if (!coverTableLoaded()) loadCoverTable();
-  std::string pending = shared.message;
-  shared.message.clear();
+FormStart enterCurveNumber(CurveNumberRun& run) {
+  std::string pending;
+  if (!coverTableLoaded() && !loadCoverTable()) pending = coverLoadFailedText;
   shared.currentSubarea = 1;
   int page = cnIntroPage;
   if (run.caller == "Graphic" || run.caller == "Storage") {
@@ -134,12 +134,12 @@ void describe(CurveNumberRun& run) {
   hooks.check = [&run](ProcedureForm&, int field, std::string& text, int) {
     return checkCurveNumberField(run, field, text);
   };
-  hooks.refresh = [&run](ProcedureForm&) { refresh(run); };
+  hooks.refresh = [&run](ProcedureForm&) { refreshCurveNumber(run); };
   hooks.parkMessage = [&run](const ProcedureForm&, int field) { return parkText(run, field); };
-  hooks.turnPage = [&run](ProcedureForm&, int key) { return turnPage(run, key); };
-  hooks.action = [&run](ProcedureForm&, int key) { return action(run, key); };
-  hooks.escape = [&run](ProcedureForm&) { return escape(run); };
-  hooks.enter = [&run](ProcedureForm&) { return enter(run); };
+  hooks.turnPage = [&run](ProcedureForm&, int key) { return turnCurveNumberPage(run, key); };
+  hooks.action = [&run](ProcedureForm&, int key) { return curveNumberAction(run, key); };
+  hooks.escape = [&run](ProcedureForm&) { return escapeCurveNumber(run); };
+  hooks.enter = [&run](ProcedureForm&) { return enterCurveNumber(run); };
   hooks.leave = [&run](ProcedureForm&) {
     if (shared.returnLabel != "CN") shared.returnLabel = run.caller;
   };

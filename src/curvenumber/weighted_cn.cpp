@@ -4,19 +4,13 @@
 #include <vector>
 
 #include "platform/number_text.h"
+#include "record/computed_marks.h"
 #include "record/shared_data.h"
 
 namespace {
 
-// Characters 4s-3 (area) and 4s-2 (curve number) of the marks, counted from 1.
-std::size_t markIndex(int subarea, int item) {
-  return static_cast<std::size_t>(4 * subarea - 5 + item);
-}
-
-void setMark(int subarea, int item, char mark) {
-  if (shared.computedMarks.size() < 44) shared.computedMarks.resize(44, ' ');
-  shared.computedMarks[markIndex(subarea, item)] = mark;
-}
+// Marks 4s-3 (area) and 4s-2 (curve number) of subarea s.
+void setMark(int subarea, int item, char mark) { setComputedMark(4 * subarea - 4 + item, mark); }
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "files/dialog_screen.h"
 #include "files/project_file.h"
 #include "files/report_channel.h"
-#include "files/report_frame.h"
+#include "files/report_offers.h"
 #include "platform/dos_files.h"
 #include "platform/errors.h"
 #include "platform/keys.h"

@@ -58,6 +58,5 @@ std::string recomputeProject() {
   if (shared.graphicState > 0) reason = recomputeGraphic();
   if (reason.empty() && shared.tabularState > 0) reason = recomputeTabular();
   if (reason.empty() && shared.storageState > 0) reason = recomputeStorage();
-  shared.message.clear();
   return reason;
 }

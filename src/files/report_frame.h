@@ -5,9 +5,9 @@
 
 #include "files/report_channel.h"
 
-// The frame of every printed document: the offers of the five reports, the
-// header block, page breaks, the line counter and the recovery from printer
-// errors. The report bodies write through the helpers below.
+// The frame of every printed document: the header block, page breaks, the line
+// counter and the state of a failed write. The report bodies write through the
+// helpers below.
 //
 // Lines end with CR LF; a page ends with a form feed and no line end. A text
 // placed at column n is preceded by blanks up to column n, or starts a new
@@ -25,16 +25,6 @@ struct ReportRun {
 
 /// The state of the running print.
 extern ReportRun report;
-
-/// How printReports takes its offers: asking the user each time, or taking every one
-/// without a question (the batch report, which also gives up at a failed write).
-enum class ReportOffers { ask, acceptAll };
-
-/// Offers each report whose data exist and prints the accepted ones on channel, which must
-/// be open; after a failed write asks whether to go on and restarts with the first offer
-/// or gives up. Closes the channel, keeping a print file only when all went well; returns
-/// the error (0 = printed, or every offer declined).
-int printReports(ReportChannel& channel, ReportOffers offers = ReportOffers::ask);
 
 /// Header block for methodTitle(titleIndex); lineCount becomes 7.
 void reportHeader(int titleIndex);

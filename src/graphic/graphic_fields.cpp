@@ -1,10 +1,14 @@
 #include "graphic/graphic_fields.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/number_text.h"
 #include "platform/text_case.h"
+#include "record/computed_marks.h"
+#include "record/county_rainfall.h"
 #include "record/shared_data.h"
+#include "record/units.h"
 
 const char* const pondWarningText = "1Warning - Maximum swamp adjustment occurs at 5% ";
 const char* const shrinkQuestionText =
@@ -13,7 +17,6 @@ const char* const shrinkQuestionText =
 namespace {
 
 constexpr int fieldWidth = 4;
-constexpr float acresPerSqMi = 640;
 constexpr int areaMark = 1;
 constexpr int cnMark = 2;
 constexpr int tcMark = 3;
@@ -180,12 +183,9 @@ FieldCheck checkFrequency(int storm, const std::string& text, std::vector<std::s
   texts[stormFrequencyField(storm)] = text;
   if (text.empty()) return {};
   // The county's rainfall of the same return period is the default.
-  for (int pair = 1; pair <= shared.countyFreqCount && pair <= 7; ++pair) {
-    if (shared.countyRain[2 * pair - 1] == years) {
-      shared.stormRain[storm] = numberText(shared.countyRain[2 * pair]).substr(0, fieldWidth);
-      texts[stormRainField(storm)] = shared.stormRain[storm];
-      break;
-    }
+  if (const std::optional<float> rain = countyRainfall(years)) {
+    shared.stormRain[storm] = numberText(*rain).substr(0, fieldWidth);
+    texts[stormRainField(storm)] = shared.stormRain[storm];
   }
   return {};
 }

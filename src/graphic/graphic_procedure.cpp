@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "curvenumber/curve_number_procedure.h"
 #include "graphic/graphic_fields.h"
+#include "graphic/graphic_plot.h"
 #include "graphic/graphic_screens.h"
 #include "graphic/graphic_takeover.h"
 #include "hydrology/graphic_compute.h"
@@ -12,7 +12,6 @@
 #include "record/shared_data.h"
 #include "screen/messages.h"
 #include "screen/procedure_form.h"
-#include "tctt/tctt_procedure.h"
 
 namespace {
 
@@ -21,6 +20,7 @@ constexpr int graphicMethod = 4;
 // ponds and the storms.
 constexpr int keyHelpPage = 33, identHelpPage = 34, watershedHelpPage = 35, pondHelpPage = 36,
               stormHelpPage = 37;
+constexpr int plotKeyRow = 23;  // the key bar of the input screens is full
 
 // What the procedure holds while it runs; built anew on every entry.
 struct GraphicRun {
@@ -82,7 +82,7 @@ void takeOverValues(GraphicRun& run, bool curveNumber) {
 // The table is read and the values taken over; a hand-over from the curve-number
 // or Tc/Tt procedure opens on the field after the one it fills.
 FormStart enter(GraphicRun& run) {
-  loadUnitPeakTable(run.table);
+  if (loadUnitPeakTable(run.table) != 0) shared.message = typeFileReadError;
   fillGraphicStormTexts(run.form.editor.values);
   takeOverValues(run, true);
   if (shared.returnLabel == "Menu") {
@@ -104,10 +104,12 @@ void describe(GraphicRun& run) {
   d.state = &shared.graphicState;
   d.identFields = 6;
   d.titleIndex = graphicMethod;
-  d.pages = {
-      {.firstField = 0, .helpPage = keyHelpPage}, {.firstField = 1}, {.firstField = rainTypeField}};
-  d.curveNumber = runCurveNumber;
-  d.tcTt = runTcTt;
+  d.pages = {{.firstField = 0, .helpPage = keyHelpPage},
+             {.firstField = 1, .plotKeyRow = plotKeyRow},
+             {.firstField = rainTypeField, .plotKeyRow = plotKeyRow}};
+  d.plotHelp = frequencyPlotHelp();
+  d.curveNumber = handOverProcedures().curveNumber;
+  d.tcTt = handOverProcedures().tcTt;
   d.handOverPage = graphicInput1Page;
   d.fieldHelp = {{6, identHelpPage},
                  {tcField, watershedHelpPage},
@@ -133,6 +135,12 @@ void describe(GraphicRun& run) {
     return key == keyF9 ? tcField : pondAcresField;
   };
   hooks.enter = [&run](ProcedureForm&) { return enter(run); };
+  hooks.plotViews = [](const ProcedureForm&) {
+    return shared.graphicState == 2 && plottedStormCount() > 0 ? 1 : 0;
+  };
+  hooks.plot = [](const ProcedureForm&, int, bool colour) {
+    return drawChart(frequencyChart(), colour);
+  };
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include "graphic/graphic_fields.h"
 #include "record/shared_data.h"
+#include "record/units.h"
 
 namespace {
 
 constexpr int areaMark = 1;
 constexpr int cnMark = 2;
 constexpr int tcMark = 3;
-constexpr float acresPerSqMi = 640;
 
 }  // namespace
 

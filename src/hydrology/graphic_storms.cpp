@@ -2,6 +2,7 @@
 #include "hydrology/unit_peak.h"
 #include "platform/number_text.h"
 #include "record/shared_data.h"
+#include "record/units.h"
 
 void computeGraphicStorms(const UnitPeakTable& table) {
   // The pond factor does not depend on the storm; taken once so that it is
@@ -27,7 +28,7 @@ void computeGraphicStorms(const UnitPeakTable& table) {
     shared.stormUnitPeak[i] = peak.unitPeak;
     shared.stormIaPUsed[i] = peak.iaRatioUsed;
     // qp = qu Am Q Fp, multiplied in this order in single precision.
-    shared.stormPeak[i] =
-        shared.stormUnitPeak[i] * shared.stormRunoff[i] * shared.graphicArea * pond.factor / 640.0f;
+    shared.stormPeak[i] = shared.stormUnitPeak[i] * shared.stormRunoff[i] * shared.graphicArea *
+                          pond.factor / acresPerSqMi;
   }
 }

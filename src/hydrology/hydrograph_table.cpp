@@ -121,11 +121,6 @@ int readTableHeader(RecordFile& file, TableHeader& header) {
   return errNone;
 }
 
-int troubleReading(int status) {
-  shared.message = " Trouble reading hydrograph file, err= " + std::to_string(status);
-  return status;
-}
-
 }  // namespace
 
 int tableRecordIndex(const TableGrids& grids, int tcIndex, int iaPIndex, int travelIndex) {
@@ -155,16 +150,15 @@ void closeHydrographTable(HydrographTable& table) {
   table.openTableType.clear();
 }
 
-void readUserDistribution(HydrographTable& table) {
+int readUserDistribution(HydrographTable& table) {
   closeHydrographTable(table);
   table.grids = TableGrids{};
   table.userType = "    ";
   RecordFile file;
-  if (!openRecordsOnDevices(configuredDevices(), "DISTRIB.RF", file)) return;
+  if (!openRecordsOnDevices(configuredDevices(), "DISTRIB.RF", file)) return errNone;
   Record record{};
-  if (readRecord(file, 1, record) != errNone) {
-    shared.message = " Error reading DISTRIB.RF file - data ignored ";
-  } else {
+  const int status = readRecord(file, 1, record);
+  if (status == errNone) {
     std::string name = upperCased(std::string_view(record.data(), 4));
     const std::size_t first = name.find_first_not_of(' ');
     // A blank name would match an empty type entry; it offers no user type.
@@ -173,6 +167,7 @@ void readUserDistribution(HydrographTable& table) {
   }
   closeRecords(file);
   file.handle = nullptr;
+  return status;
 }
 
 int openHydrographTable(HydrographTable& table, const std::string& type, int recordIndex) {
@@ -181,17 +176,14 @@ int openHydrographTable(HydrographTable& table, const std::string& type, int rec
     closeHydrographTable(table);
     const std::string fileName =
         typeName == table.userType ? std::string("DISTRIB.RF") : "TYPE" + typeName + ".TBL";
-    if (!openRecordsOnDevices(configuredDevices(), fileName, table.file)) {
-      shared.message = " File for distribution type " + typeName + " not on disk - type ignored ";
-      return errFileNotFound;
-    }
+    if (!openRecordsOnDevices(configuredDevices(), fileName, table.file)) return errFileNotFound;
     table.isOpen = true;
     table.openTableType = typeName;
     TableHeader header;
     if (int status = readTableHeader(table.file, header)) {
       // A half-read header must not pass for an open table at the next request.
       closeHydrographTable(table);
-      return troubleReading(status);
+      return status;
     }
     table.openTableType = header.name;
     table.grids = header.grids;
@@ -200,7 +192,13 @@ int openHydrographTable(HydrographTable& table, const std::string& type, int rec
   }
   if (recordIndex > 0) {
     if (int status = readRecord(table.file, headerRecords + recordIndex, table.recordBuffer))
-      return troubleReading(status);
+      return status;
   }
   return errNone;
+}
+
+std::string hydrographTableFailure(const std::string& type, int status) {
+  if (status == errFileNotFound)
+    return " File for distribution type " + upperCased(type) + " not on disk - type ignored ";
+  return " Trouble reading hydrograph file, err= " + std::to_string(status);
 }

@@ -59,14 +59,23 @@ std::string tableFileName(const Record& firstRecord);
 void closeHydrographTable(HydrographTable& table);
 
 /// Empties table and sets its userType from DISTRIB.RF on the first device that holds it
-/// (four blanks without one or with a blank name). A failed read sets `shared.message`.
-void readUserDistribution(HydrographTable& table);
+/// (four blanks without one or with a blank name). Returns 0, or the error number of a
+/// failed read, for which the caller shows distributionFileReadError.
+int readUserDistribution(HydrographTable& table);
+
+/// The message of a DISTRIB.RF that readUserDistribution could not read.
+inline constexpr const char* distributionFileReadError =
+    " Error reading DISTRIB.RF file - data ignored ";
 
 /// Makes the table of rainfall type `type` (upper-cased here) the open one of table: the
 /// file is DISTRIB.RF when the type is table.userType, else "TYPE" + type + ".TBL". Reads its
 /// header unless that table is already open, then reads ordinate record 5 + recordIndex into
 /// the record buffer when recordIndex > 0. Returns 0, errFileNotFound when no device holds
-/// the file, or the error number of the failed read; on failure `shared.message` holds the
-/// message. A header that cannot be read whole leaves no table open and `hydroTime`,
-/// `hydroTimeCount` and the grids as they were.
+/// the file, or the error number of the failed read (hydrographTableFailure names it). A
+/// header that cannot be read whole leaves no table open and `hydroTime`, `hydroTimeCount`
+/// and the grids as they were.
 int openHydrographTable(HydrographTable& table, const std::string& type, int recordIndex);
+
+/// The message for openHydrographTable's failure status on type: the type not on disk, or
+/// the trouble reading its file.
+std::string hydrographTableFailure(const std::string& type, int status);

@@ -4,6 +4,7 @@
 
 #include "platform/blank_trim.h"
 #include "record/shared_data.h"
+#include "record/units.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ void takeOverTabularRunoff() {
     areaSqMi += shared.tabArea[i];
     weighted += static_cast<double>(shared.tabRunoff[i]) * shared.tabArea[i];
   }
-  float acres = static_cast<float>(640 * areaSqMi);
-  shared.storageRunoff = acres > 0 ? static_cast<float>(weighted * 640 / acres) : 0;
+  float acres = static_cast<float>(acresPerSqMi * areaSqMi);
+  shared.storageRunoff = acres > 0 ? static_cast<float>(weighted * acresPerSqMi / acres) : 0;
 
   int peak = shared.hydroPeakIndex[11];
   float inflow = 0;

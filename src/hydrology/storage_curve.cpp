@@ -13,8 +13,6 @@
 namespace {
 
 constexpr std::string_view volumeFileName = "VOLUME.RF";
-constexpr std::string_view readErrorMessage =
-    " Error reading VOLUME.RF - user rainfall type ignored ";
 
 // Types I and IA share one curve, II and III the other.
 constexpr StorageCurve builtInCurves[4] = {
@@ -74,7 +72,6 @@ int loadStorageCoefficients(StorageCoefficients& table) {
     table.curves[userStorageTypeIndex] = StorageCurve{};
     table.hasUserType = false;
     table.userStorageType = "    ";
-    shared.message = std::string(readErrorMessage);
   }
   return error;
 }

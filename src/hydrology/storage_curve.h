@@ -30,9 +30,13 @@ struct StorageCoefficients {
 /// Builds table anew: the built-in curves of types 1..4, then the user type from
 /// VOLUME.RF (a name and C0..C3) on the first device of `shared.driveList` where it
 /// opens. No file: no user type, nothing reported. A file that ends early or holds
-/// a non-number: no user type and `shared.message` = " Error reading VOLUME.RF - user
-/// rainfall type ignored ". Returns 0 or the file error number.
+/// a non-number: no user type. Returns 0 or the file error number, for which the caller
+/// shows volumeFileReadError.
 int loadStorageCoefficients(StorageCoefficients& table);
+
+/// The message of a VOLUME.RF that loadStorageCoefficients refused.
+inline constexpr const char* volumeFileReadError =
+    " Error reading VOLUME.RF - user rainfall type ignored ";
 
 /// Vs/Vr of rainfall type `typeIndex` (1..5) at x = Qo/Qi; NaN for a type without a curve.
 double storageRatio(const StorageCoefficients& table, int typeIndex, double x);

@@ -54,9 +54,12 @@ int parseStandardTypes(std::string_view text, UnitPeakTable& table);
 /// `shared.driveList` where it opens. No file: no user type, nothing reported.
 /// An unreadable file, a row count that is not a whole number 1 to 10, a file
 /// that ends early or rows not in strictly increasing Ia/P: no user type (count 0,
-/// name four blanks) and `shared.message` = " Error reading RF coefficients - data ignored ".
-/// Returns 0, or the file error number (errTypeMismatch for a bad count or order).
+/// name four blanks). Returns 0, or the file error number (errTypeMismatch for a bad
+/// count or order), for which the caller shows typeFileReadError.
 int loadUnitPeakTable(UnitPeakTable& table);
+
+/// The message of a TYPE.RF that loadUnitPeakTable refused.
+inline constexpr const char* typeFileReadError = " Error reading RF coefficients - data ignored ";
 
 /// Rainfall type index of an upper-cased name: 1..4 for "I", "IA", "II", "III",
 /// 5 for the table's user type when it has rows, 0 when the name is not available.

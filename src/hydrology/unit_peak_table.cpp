@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::string_view typeFileName = "TYPE.RF";
-constexpr std::string_view readErrorMessage = " Error reading RF coefficients - data ignored ";
 
 // Next comma- or line-separated number of text from position at; false when
 // there is none or it is not a plain number.
@@ -111,7 +110,6 @@ int loadUnitPeakTable(UnitPeakTable& table) {
     table.iapTable[userRainTypeIndex] = {};
     table.iapRowCount[userRainTypeIndex] = 0;
     table.userRainType = "    ";
-    shared.message = std::string(readErrorMessage);
   }
   return error;
 }

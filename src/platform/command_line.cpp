@@ -23,7 +23,10 @@ const char* const helpText =
     "QW-40: stormwater hydrology of small urban watersheds.\n"
     "\n"
     "usage: qw40 [options] [CONFIG]\n"
-    "  CONFIG          configuration file (default qw40.cfg in the working directory)\n"
+    "  CONFIG          configuration file, the only one tried; without it the first\n"
+    "                  found of qw40.cfg in the working directory,\n"
+    "                  $XDG_CONFIG_HOME/qw40/qw40.cfg (default ~/.config/qw40/qw40.cfg)\n"
+    "                  and qw40.cfg of the bundled data\n"
     "  --drive X=DIR   drive X: is directory DIR (repeatable; C: is the filesystem root\n"
     "                  with the working directory current, D: the bundled data)\n"
     "  --printer CMD   print command for LPT1:, split on blanks, run without a shell\n"
@@ -34,6 +37,7 @@ const char* const helpText =
     "                  {End} {PgUp} {PgDn} {Ins} {Del} {F1}..{F10} {LBrace}\n"
     "  --screens FILE  also write the screen before every key read to FILE\n"
     "  --help          show this text\n"
+    "  --version       show the program's version\n"
     "\n"
     "usage: qw40 report [--config FILE] [--drive X=DIR]... [-o PATH] PROJECT.40...\n"
     "  writes the reports of each project, recomputed, as printing to a .prn file would;\n"
@@ -48,7 +52,7 @@ const char* const helpText =
     "  --exact         beside the tabular hydrographs, the exact ones (each subarea at its\n"
     "                  own Tc, travel time and Ia/P; rainfall types I, IA, II, III only)\n"
     "  --config FILE   (both) configuration file whose devices hold the data files\n"
-    "                  (default qw40.cfg when present, else the devices C: and D:)\n"
+    "                  (default the one the program finds, else the devices C: and D:)\n"
     "usage: qw40 rainfall --state ST --county NAME [--dir DIR] FILE.csv\n"
     "  writes the 24-hour rainfall of a precipitation-frequency estimates file into\n"
     "  the county rainfall file DIR/COUNTY.ST (qw40 rainfall --help tells more)\n"
@@ -179,6 +183,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
     };
     if (option == "--help" && !hasValue) {
       line.help = true;
+    } else if (option == "--version" && !hasValue) {
+      line.version = true;
     } else if (batch && option == "--config") {
       if (!takePath(line.tail)) return false;
     } else if (report && option == "-o") {

@@ -20,6 +20,7 @@ enum class BatchCommand { none, report, exportResults };
 struct CommandLine {
   bool headless = false;  // also set by --keys and --screens
   bool help = false;
+  bool version = false;     // --version: print the version and exit
   std::string keysFile;     // key script of a headless run ("" = no keys)
   std::string screensFile;  // where a headless run writes every snapshot ("" = nowhere)
   std::vector<std::pair<char, std::string>> drives;  // upper-case letter, existing directory

@@ -4,7 +4,8 @@
 
 namespace {
 ScreenBuffer theScreen;
-}
+bool inColour = true;
+}  // namespace
 
 ScreenBuffer& consoleBuffer() { return theScreen; }
 
@@ -50,6 +51,9 @@ void consoleClear() {
   theScreen.cursorRow = 1;
   theScreen.cursorColumn = 1;
 }
+
+bool consoleInColour() { return inColour; }
+void setConsoleInColour(bool colour) { inColour = colour; }
 
 void consoleHideCursor() { theScreen.cursorVisible = false; }
 void consoleShowCursor() { theScreen.cursorVisible = true; }

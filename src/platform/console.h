@@ -46,6 +46,11 @@ void consoleShowCursor();
 /// Character / attribute at row 1-25, column 1-80; a blank / 0 outside the screen.
 uint8_t consoleCharAt(int row, int column);
 uint8_t consoleAttributeAt(int row, int column);
+/// Whether the terminal shows colours; false for a monochrome terminal or NO_COLOR, where
+/// screens that tell things apart by colour must use characters instead. True until the
+/// terminal backend says otherwise.
+bool consoleInColour();
+void setConsoleInColour(bool colour);
 /// Fills the rectangle (0-based rows and columns, inclusive, clipped to the screen) with blanks in
 /// attribute.
 void consoleBlankRect(int top, int left, int bottom, int right, uint8_t attribute);

@@ -77,10 +77,46 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// The listings kept while a KeptListings lives: for each directory listed, the
+// entry that answers each upper-cased name (the first in byte order).
+struct ListingCache {
+  int keepers = 0;
+  std::map<std::string, std::map<std::string, std::string>> directories;
+};
+
+ListingCache& listingCache() {
+  static ListingCache cache;
+  return cache;
+}
+
+// Adds entry to a listing unless an entry before it in byte order answers the same name.
+void addToListing(std::map<std::string, std::string>& listing, const std::string& entry) {
+  auto [it, added] = listing.emplace(upperCased(entry), entry);
+  if (!added && entry < it->second) it->second = entry;
+}
+
+std::map<std::string, std::string> listingOf(const std::string& directory) {
+  std::map<std::string, std::string> listing;
+  DIR* dir = ::opendir(directory.c_str());
+  if (!dir) return listing;
+  while (dirent* entry = ::readdir(dir)) addToListing(listing, entry->d_name);
+  ::closedir(dir);
+  return listing;
+}
+
 // The entry of directory that answers name: the exact name when it exists,
 // else the first (in byte order) whose name matches ignoring case.
 std::optional<std::string> findEntry(const std::string& directory, const std::string& name) {
   if (exists(joinHost(directory, {name}))) return name;
+  ListingCache& cache = listingCache();
+  if (cache.keepers > 0) {
+    auto kept = cache.directories.find(directory);
+    if (kept == cache.directories.end())
+      kept = cache.directories.emplace(directory, listingOf(directory)).first;
+    const auto entry = kept->second.find(upperCased(name));
+    if (entry == kept->second.end()) return std::nullopt;
+    return entry->second;
+  }
   DIR* dir = ::opendir(directory.c_str());
   if (!dir) return std::nullopt;
   std::optional<std::string> found;
@@ -198,15 +234,19 @@ int errorFromErrno(int error, const std::string& hostPath) {
 namespace {
 
 // Opens an existing regular file for reading (a directory is not a file here).
-int openForReading(std::string_view dosName, std::FILE*& handle) {
-  std::string hostPath;
-  if (int error = resolveDosName(dosName, hostPath)) return error;
+int openHostForReading(const std::string& hostPath, std::FILE*& handle) {
   struct stat st;
   if (::stat(hostPath.c_str(), &st) != 0) return errorFromErrno(errno, hostPath);
   if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? errPathAccess : errBadFileMode;
   handle = std::fopen(hostPath.c_str(), "rb");
   if (!handle) return errorFromErrno(errno, hostPath);
   return errNone;
+}
+
+int openForReading(std::string_view dosName, std::FILE*& handle) {
+  std::string hostPath;
+  if (int error = resolveDosName(dosName, hostPath)) return error;
+  return openHostForReading(hostPath, handle);
 }
 
 // Characters that end the data of a sequential file: the DOS end-of-file mark.
@@ -331,6 +371,21 @@ bool dosMatch(std::string_view pattern, std::string_view name) {
 
 }  // namespace
 
+KeptListings::KeptListings() { ++listingCache().keepers; }
+
+KeptListings::~KeptListings() {
+  ListingCache& cache = listingCache();
+  if (--cache.keepers == 0) cache.directories.clear();
+}
+
+void noteCreatedFile(const std::string& hostPath) {
+  ListingCache& cache = listingCache();
+  const size_t slash = hostPath.find_last_of('/');
+  if (cache.keepers == 0 || slash == std::string::npos) return;
+  const auto kept = cache.directories.find(parentOf(hostPath));
+  if (kept != cache.directories.end()) addToListing(kept->second, hostPath.substr(slash + 1));
+}
+
 void mapDrive(char letter, const std::string& hostDirectory) {
   Drive drive;
   drive.root = hostDirectory;
@@ -381,6 +436,11 @@ InputFile::~InputFile() { closeInput(*this); }
 int openInput(std::string_view dosName, InputFile& file) {
   closeInput(file);
   return openForReading(dosName, file.handle);
+}
+
+int openHostInput(const std::string& hostPath, InputFile& file) {
+  closeInput(file);
+  return openHostForReading(hostPath, file.handle);
 }
 
 int readItem(InputFile& file, std::string& item) {
@@ -448,6 +508,7 @@ int openOutput(std::string_view dosName, OutputFile& file) {
   if (isDirectory(hostPath)) return errPathAccess;
   file.handle = std::fopen(hostPath.c_str(), "wb");
   if (!file.handle) return errorFromErrno(errno, hostPath);
+  noteCreatedFile(hostPath);
   return errNone;
 }
 

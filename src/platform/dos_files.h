@@ -19,6 +19,20 @@ void resetDrives(const std::string& dataDirectory);
 /// The bundled data directory: next to the binary or in the source tree.
 std::string defaultDataDirectory();
 
+/// While one lives, a directory listed to match a name ignoring case is listed once and its
+/// listing used again, so that many look-ups in a large directory stay cheap. Files the program
+/// creates are added to the kept listings; changes made by others are not seen, so only a run
+/// that owns its directories for its length keeps them (a batch command).
+class KeptListings {
+ public:
+  KeptListings();
+  ~KeptListings();
+  KeptListings(const KeptListings&) = delete;
+  KeptListings& operator=(const KeptListings&) = delete;
+};
+/// Adds a file the program created (its host path) to the kept listings.
+void noteCreatedFile(const std::string& hostPath);
+
 /// Host path of a DOS name (no drive: C:); errDiskNotReady for an unmapped drive, errBadFileName
 /// for characters DOS refuses. For an
 /// existing file the case-insensitive match is returned; otherwise the path to create.
@@ -39,6 +53,8 @@ struct InputFile {
 /// directory is missing, errPathAccess for a directory, errDiskNotReady for an unmapped drive,
 /// errBadFileName for wildcards or other characters DOS refuses.
 int openInput(std::string_view dosName, InputFile& file);
+/// Opens an existing regular file by its host path, outside every drive (errors as openInput).
+int openHostInput(const std::string& hostPath, InputFile& file);
 /// Next item: leading blanks and blank lines skipped; a quoted text up to the closing quote
 /// (or the line end), the rest up to the separator ignored; else up to the next comma or line
 /// end, trailing blanks removed. Line ends are CR LF, LF or CR; character 26 ends the data.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/dos_files.h"
 #include "platform/errors.h"
 
 namespace {
@@ -63,7 +64,7 @@ void keepPrevious(const std::string& targetPath, const std::string& backupPath) 
     if (backup.st_ino == target.st_ino && backup.st_dev == target.st_dev) return;
     if (!S_ISREG(backup.st_mode) || ::unlink(backupPath.c_str()) != 0) return;
   }
-  ::link(targetPath.c_str(), backupPath.c_str());
+  if (::link(targetPath.c_str(), backupPath.c_str()) == 0) noteCreatedFile(backupPath);
 }
 
 // Records the host error behind a failure and returns the error number.
@@ -159,6 +160,7 @@ int commitReplacing(ReplacingFile& file, bool keepBackup) {
     return error;
   }
   file.temporaryPath.clear();
+  noteCreatedFile(file.targetPath);
   syncDirectory(directoryOf(file.targetPath));
   return errNone;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/backend.h"
+#include "platform/program_version.h"
 
 SharedProjectData shared;
 
@@ -41,7 +42,7 @@ void initializeSharedData() {
   shared.methodTitle[5] = "TABULAR HYDROGRAPH METHOD";
   shared.methodTitle[6] = "STORAGE VOLUME FOR DETENTION BASINS";
   shared.entryIgnored = " - entry ignored ";
-  shared.versionText = "Version 2.00";
+  shared.versionText = std::string("Version ") + programVersion;
   shared.padChar = static_cast<char>(250);
 
   shared.graphicState = 0;
@@ -53,7 +54,7 @@ void initializeSharedData() {
   shared.areaUnitsText = "Acres";
   shared.menuSelection = 1;
 
-  shared.computedMarks = std::string(44, ' ');
+  shared.computedMarks = std::string(computedMarkCount, ' ');
   shared.tabularMarks = std::string(10, ' ');
 
   for (int slot = 1; slot <= 11; ++slot)
@@ -74,14 +75,4 @@ std::span<const std::string> configuredDevices() {
       std::min<std::size_t>(static_cast<std::size_t>(std::max<int16_t>(shared.driveCount, 0)),
                             shared.driveList.size() - 1);
   return std::span<const std::string>(shared.driveList).subspan(1, count);
-}
-
-char computedMark(int position) {
-  const auto index = static_cast<std::size_t>(position - 1);
-  return index < shared.computedMarks.size() ? shared.computedMarks[index] : ' ';
-}
-
-void setComputedMark(int position, char mark) {
-  if (shared.computedMarks.size() < 44) shared.computedMarks.resize(44, ' ');
-  shared.computedMarks[static_cast<std::size_t>(position - 1)] = mark;
 }

@@ -8,6 +8,10 @@
 
 // The one process-wide record that every procedure reads and writes.
 // Numbers are single precision unless int16; texts are CP437 bytes.
+
+/// Characters in `computedMarks`.
+inline constexpr int computedMarkCount = 44;
+
 struct SharedProjectData {
   // Identification and general
   Array1<std::string, 6> identData;  // User, Date, Project, County, State, Subtitle
@@ -151,8 +155,3 @@ void initializeSharedData();
 
 /// The configured devices 1..`driveCount`, in the order data files are looked for.
 std::span<const std::string> configuredDevices();
-
-/// Transfer mark 1..44 of `computedMarks`; a blank when the text is short.
-char computedMark(int position);
-/// Sets transfer mark 1..44, widening `computedMarks` to 44 blanks if short.
-void setComputedMark(int position, char mark);

@@ -462,10 +462,12 @@ bool cursorInPlace(const FieldForm& form) {
          form.position == placeInField(form.table, form.field, form.buffer, form.position);
 }
 
-void runFieldEditor(FieldForm& form, const FieldEditorHooks& hooks) {
+void runFieldEditor(FieldForm& form, const FieldEditorHooks& hooks,
+                    const std::function<void()>& beforeKey) {
   form.done = false;
   if (!form.introPage) enterField(form, hooks);
   while (!form.done) {
+    if (beforeKey != nullptr) beforeKey();
     const int key = pollKey();
     if (hooks.ownKey != nullptr && hooks.ownKey(form, key)) {
       if (!form.done && !form.introPage) enterField(form, hooks);

@@ -88,8 +88,11 @@ void enterField(FieldForm& form, const FieldEditorHooks& hooks);
 void editFieldKey(FieldForm& form, const FieldEditorHooks& hooks, int key);
 /// Whether the form's cursor stands on its field and at most one place past its text.
 bool cursorInPlace(const FieldForm& form);
-/// Enters the current field and runs the key loop until a hook sets done.
-void runFieldEditor(FieldForm& form, const FieldEditorHooks& hooks);
+/// Enters the current field and runs the key loop until a hook sets done; beforeKey, when
+/// set, runs before each key is read and may bring up to date what the screen shows beside
+/// the fields.
+void runFieldEditor(FieldForm& form, const FieldEditorHooks& hooks,
+                    const std::function<void()>& beforeKey = nullptr);
 
 /// Text of value that fits field: rounded at the first cut decimal, without
 /// trailing zeros; "" for 0 or a value that shows as 0.

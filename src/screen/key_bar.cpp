@@ -5,7 +5,6 @@
 #include "platform/console.h"
 #include "record/shared_data.h"
 #include "screen/colour_roles.h"
-#include "screen/painter.h"
 
 namespace {
 

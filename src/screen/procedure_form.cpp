@@ -1,14 +1,18 @@
 #include "screen/procedure_form.h"
 
+#include "platform/console.h"
 #include "platform/keys.h"
 #include "record/shared_data.h"
+#include "screen/colour_roles.h"
 #include "screen/ident_fields.h"
 #include "screen/messages.h"
+#include "screen/plot_view.h"
 #include "screen/print_checks.h"
 
 namespace {
 
 FileDialogAction fileDialogAction = nullptr;
+HandOverProcedures installedHandOvers;
 
 constexpr int pleaseWaitMessage = 10;
 
@@ -20,7 +24,7 @@ const ProcedureHooks& hooksOf(const ProcedureForm& form) { return form.descripti
 
 bool isIntro(const ProcedureForm& form) { return pageOf(form, form.page).firstField == 0; }
 
-int helpTopic(const ProcedureForm& form, int field) {
+int helpPageOf(const ProcedureForm& form, int field) {
   const std::vector<FieldHelp>& list = form.description->fieldHelp;
   if (list.empty()) return form.editor.helpPage;
   for (const FieldHelp& entry : list)
@@ -42,8 +46,53 @@ void rememberCursor(ProcedureForm& form) {
   form.lastPosition[page] = pageOf(form, form.page).rememberColumn ? form.editor.position : 1;
 }
 
-void repaint(ProcedureForm& form) {
+void paintPage(ProcedureForm& form) {
   if (hooksOf(form).paint) hooksOf(form).paint(form);
+  form.plotKeyShown = false;
+}
+
+constexpr int plotKeyColumn = 75;
+
+// Views of the plot the page on show can draw now; 0: none.
+int plotViews(const ProcedureForm& form) {
+  if (pageOf(form, form.page).plotKeyRow == 0 || !hooksOf(form).plotViews) return 0;
+  return hooksOf(form).plotViews(form);
+}
+
+// "F8Plot" stands on the page exactly while its plot can be drawn.
+void showPlotKey(ProcedureForm& form) {
+  const bool wanted = plotViews(form) > 0;
+  if (!wanted && !form.plotKeyShown) return;
+  const int row = pageOf(form, form.page).plotKeyRow;
+  // The text position and colour stay as the page left them.
+  ScreenBuffer& screen = consoleBuffer();
+  const int cursorRow = screen.cursorRow;
+  const int cursorColumn = screen.cursorColumn;
+  const uint8_t attribute = screen.attribute;
+  if (row != 0) {
+    setNormalColor();
+    consolePrintAt(row, plotKeyColumn, wanted ? "  Plot" : "      ");
+    if (wanted) {
+      setColour(ColourRole::key);
+      consolePrintAt(row, plotKeyColumn, "F8");
+    }
+  }
+  screen.cursorRow = cursorRow;
+  screen.cursorColumn = cursorColumn;
+  screen.attribute = attribute;
+  form.plotKeyShown = wanted;
+}
+
+// F8: the plot on the whole screen, then the page again as after help.
+bool showResultsPlot(ProcedureForm& form) {
+  const int views = plotViews(form);
+  if (views == 0) return false;
+  const ProcedureHooks& hooks = hooksOf(form);
+  showPlot(
+      views, [&form, &hooks](int view, bool colour) { return hooks.plot(form, view, colour); },
+      form.description->plotHelp);
+  paintPage(form);
+  return true;
 }
 
 // The identification block: the record's handler, which may look the county up.
@@ -65,8 +114,8 @@ void redrawOtherFields(ProcedureForm& form, int field) {
     if (f != field) showFieldText(editor.table, editor.values[f], f);
 }
 
-void fieldHandler(ProcedureForm& form, int field, std::string& text, int& newField,
-                  int& newPosition) {
+void handleField(ProcedureForm& form, int field, std::string& text, int& newField,
+                 int& newPosition) {
   if (field <= form.description->identFields) {
     identField(form, field, text, newField, newPosition);
     return;
@@ -88,7 +137,7 @@ void fieldHandler(ProcedureForm& form, int field, std::string& text, int& newFie
   }
 }
 
-void pageSwitch(ProcedureForm& form, int key) {
+void turnFormPage(ProcedureForm& form, int key) {
   const int count = static_cast<int>(form.description->pages.size());
   const int next = hooksOf(form).turnPage ? hooksOf(form).turnPage(form, key)
                    : key == keyPgDn       ? (form.page + 1) % count
@@ -140,7 +189,7 @@ bool handOverAllowed(const ProcedureForm& form, int key) {
   return !hooksOf(form).handOverAllowed || hooksOf(form).handOverAllowed(form, key);
 }
 
-void functionKey(ProcedureForm& form, int key) {
+void answerFunctionKey(ProcedureForm& form, int key) {
   const ProcedureDescription& description = *form.description;
   switch (key) {
     case keyF2: {
@@ -164,6 +213,9 @@ void functionKey(ProcedureForm& form, int key) {
         return;
       }
       break;
+    case keyF8:
+      if (showResultsPlot(form)) return;
+      break;
     case keyF9:
       if (description.curveNumber != nullptr && handOverAllowed(form, key)) {
         handOver(form, key, description.curveNumber);
@@ -182,7 +234,7 @@ void functionKey(ProcedureForm& form, int key) {
   if (!description.hooks.action || !description.hooks.action(form, key)) buildMessage(-key);
 }
 
-void escape(ProcedureForm& form) {
+void escapeForm(ProcedureForm& form) {
   form.editor.done = !hooksOf(form).escape || hooksOf(form).escape(form);
 }
 
@@ -190,19 +242,20 @@ FieldEditorHooks editorHooks(ProcedureForm& form) {
   FieldEditorHooks hooks;
   hooks.fieldHandler = [&form](FieldForm&, int field, std::string& text, int& newField,
                                int& newPosition) {
-    fieldHandler(form, field, text, newField, newPosition);
+    handleField(form, field, text, newField, newPosition);
   };
-  hooks.helpTopic = [&form](const FieldForm&, int field) { return helpTopic(form, field); };
+  hooks.helpTopic = [&form](const FieldForm&, int field) { return helpPageOf(form, field); };
   if (hooksOf(form).parkMessage)
     hooks.parkMessage = [&form](const FieldForm&, int field) {
       return hooksOf(form).parkMessage(form, field);
     };
-  hooks.pageSwitch = [&form](FieldForm&, int key) { pageSwitch(form, key); };
-  hooks.repaint = [&form](FieldForm&) { repaint(form); };
-  hooks.functionKey = [&form](FieldForm&, int key) { functionKey(form, key); };
-  hooks.escape = [&form](FieldForm&) { escape(form); };
+  hooks.pageSwitch = [&form](FieldForm&, int key) { turnFormPage(form, key); };
+  hooks.repaint = [&form](FieldForm&) { paintPage(form); };
+  hooks.functionKey = [&form](FieldForm&, int key) { answerFunctionKey(form, key); };
+  hooks.escape = [&form](FieldForm&) { escapeForm(form); };
   hooks.ownKey = [&form](FieldForm&, int key) {
     if (!pageOf(form, form.page).display) return false;
+    if (key == keyF8 && showResultsPlot(form)) return true;
     if (hooksOf(form).displayKey) hooksOf(form).displayKey(form, key);
     return true;
   };
@@ -245,7 +298,7 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
   editor.parkHoldsCursor = shown.parkHoldsCursor;
   editor.helpContext = shown.helpContext;
   if (editor.introPage) editor.helpPage = shown.helpPage;
-  repaint(form);
+  paintPage(form);
   if (editor.introPage) return;
   const auto index = static_cast<std::size_t>(page);
   if (field == 0) {
@@ -257,10 +310,12 @@ void showFormPage(ProcedureForm& form, int page, int field, int position) {
   editor.buffer = editor.values[field];
   // The text being edited may have been dropped: the cursor stays on what is kept.
   editor.position = placeInField(editor.table, field, editor.buffer, position);
-  editor.helpPage = helpTopic(form, field);
+  editor.helpPage = helpPageOf(form, field);
 }
 
-void runProcedureForm(ProcedureForm& form) { runFieldEditor(form.editor, editorHooks(form)); }
+void runProcedureForm(ProcedureForm& form) {
+  runFieldEditor(form.editor, editorHooks(form), [&form] { showPlotKey(form); });
+}
 
 void runProcedure(ProcedureForm& form, const ProcedureDescription& description,
                   const FieldTable& table) {
@@ -274,6 +329,12 @@ void runProcedure(ProcedureForm& form, const ProcedureDescription& description,
 }
 
 void setFileDialogAction(FileDialogAction action) { fileDialogAction = action; }
+
+void setHandOverProcedures(const HandOverProcedures& procedures) {
+  installedHandOvers = procedures;
+}
+
+const HandOverProcedures& handOverProcedures() { return installedHandOvers; }
 
 bool projectWasLoaded() {
   return shared.message.size() >= 8 && shared.message.compare(1, 7, "LOAD su") == 0;

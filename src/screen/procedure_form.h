@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/plot_grid.h"
 #include "screen/field_check.h"
 #include "screen/field_editor.h"
 
@@ -14,7 +15,7 @@
 // owns the keys, page turning with the cursor remembered per page, the park
 // fields, help, the identification block, the file dialogs (F2, F3, F4), the
 // hand-over to the curve-number and Tc/Tt procedures (F9, F10) and the return
-// from them, and leaving.
+// from them, the plot of the results (F8), and leaving.
 
 struct ProcedureForm;
 
@@ -27,6 +28,7 @@ struct FormPage {
   bool parkHoldsCursor = true;  // a forward move from its park field beeps and repeats the hint
   std::string helpContext{};    // "Select" adds the Esc SELECT line to its help pages
   bool display = false;         // a page of results without fields: every key goes to displayKey
+  int plotKeyRow = 0;  // F8 may draw the plot here: the row of "F8Plot" at columns 75-80; 0: never
 };
 
 /// The page and field the cursor starts on (field 0: the page's remembered field).
@@ -77,6 +79,11 @@ struct ProcedureHooks {
   std::function<FormStart(ProcedureForm&)> enter;
   /// After the form's loop has ended, whatever made it end.
   std::function<void(ProcedureForm&)> leave;
+  /// How many views the plot of the results has now (PgDn and PgUp step through them); 0
+  /// when there are no current results to plot. Empty: the procedure has no plot.
+  std::function<int(const ProcedureForm&)> plotViews;
+  /// The whole screen of view 0..plotViews - 1; colour false tells the series apart by marks.
+  std::function<PlotGrid(const ProcedureForm&, int view, bool colour)> plot;
 };
 
 /// The help screen of the fields up to lastField (and after the list's last entry).
@@ -94,10 +101,11 @@ struct ProcedureDescription {
   int titleIndex = 0;  // its entry of `methodTitle`: `currentMethod` while it runs, the heading
                        // of its screens and the name of its print checks
   std::vector<FormPage> pages;
-  std::vector<FieldHelp> fieldHelp;  // by field, in field order; empty: the page's helpPage
-  void (*curveNumber)() = nullptr;   // F9 hands over to it, when set
-  void (*tcTt)() = nullptr;          // F10 hands over to it, when set
-  int handOverPage = 0;              // the page the cursor comes back to after F9 or F10
+  std::vector<FieldHelp> fieldHelp;   // by field, in field order; empty: the page's helpPage
+  void (*curveNumber)() = nullptr;    // F9 hands over to it, when set
+  void (*tcTt)() = nullptr;           // F10 hands over to it, when set
+  int handOverPage = 0;               // the page the cursor comes back to after F9 or F10
+  std::vector<std::string> plotHelp;  // the lines of the help page F1 shows over the plot
   ProcedureHooks hooks;
 };
 
@@ -109,6 +117,7 @@ struct ProcedureForm {
   std::vector<int> lastField;     // per page: the field the cursor was on
   std::vector<int> lastPosition;  // per page: its position
   bool leaving = false;
+  bool plotKeyShown = false;  // "F8Plot" stands on the screen
 };
 
 /// Shows "PLEASE WAIT WHILE name IS INITIALIZED" for the procedure about to start.
@@ -135,6 +144,15 @@ void runProcedure(ProcedureForm& form, const ProcedureDescription& description,
 /// The dialog that F2, F3 and F4 open ("PRINT", "LOAD", "SAVE"), installed by the program.
 using FileDialogAction = void (*)(const std::string& mode);
 void setFileDialogAction(FileDialogAction action);
+
+/// The procedures F9 and F10 hand over to, installed by the program: a description takes
+/// them from here (none until installed).
+struct HandOverProcedures {
+  void (*curveNumber)() = nullptr;
+  void (*tcTt)() = nullptr;
+};
+void setHandOverProcedures(const HandOverProcedures& procedures);
+const HandOverProcedures& handOverProcedures();
 
 /// Whether `message` reports a successful load ("LOAD su" in characters 2 to 8).
 bool projectWasLoaded();

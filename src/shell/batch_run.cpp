@@ -13,7 +13,7 @@
 #include "files/project_file.h"
 #include "files/project_recompute.h"
 #include "files/report_channel.h"
-#include "files/report_frame.h"
+#include "files/report_offers.h"
 #include "files/results_csv.h"
 #include "files/results_svg.h"
 #include "hydrology/exact_outlet.h"

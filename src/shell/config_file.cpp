@@ -1,5 +1,8 @@
 #include "shell/config_file.h"
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/backend.h"
@@ -33,10 +36,8 @@ std::string endOf(const std::string& text, std::size_t width) {
   return "..." + text.substr(text.size() - (width - 3));
 }
 
-// The directory a DOS name is looked for in, "" when it cannot be named.
-std::string searchedDirectory(const std::string& fileName) {
-  std::string path;
-  if (resolveDosName(fileName, path) != errNone) return "";
+// The directory of a host path.
+std::string directoryOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
 }
@@ -69,15 +70,73 @@ bool readDevices(const std::string& value) {
 
 }  // namespace
 
-std::string configurationFileName() {
-  const std::string tail = trimmed(commandTail());
-  return tail.empty() ? "qw40.cfg" : tail;
+std::vector<ConfigurationPlace> configurationSearch() {
+  std::vector<ConfigurationPlace> places;
+  const std::string name = "qw40.cfg";
+  if (std::string local; resolveDosName(name, local) == errNone) places.push_back({name, local});
+  // The user's own configuration, where desktop programs keep theirs.
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  std::string userDirectory;
+  if (configHome && configHome[0] == '/')
+    userDirectory = configHome;
+  else if (home && home[0] != '\0')
+    userDirectory = std::string(home) + "/.config";
+  if (!userDirectory.empty()) {
+    const std::string path = userDirectory + "/qw40/" + name;
+    places.push_back({path, path});
+  }
+  const std::string bundled = defaultDataDirectory() + "/" + name;
+  places.push_back({bundled, bundled});
+  return places;
 }
 
+namespace {
+
+bool holdsFile(const std::string& hostPath) {
+  struct stat st;
+  return ::stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+std::string configurationFileName() {
+  const std::string tail = trimmed(commandTail());
+  if (!tail.empty()) return tail;
+  for (const ConfigurationPlace& place : configurationSearch())
+    if (holdsFile(place.hostPath)) return place.shownName;
+  return "qw40.cfg";
+}
+
+namespace {
+
+// Opens the configuration file: the one named on the command line, else the first
+// place of the search that opens. Missing: the error naming where it was looked for.
+ConfigurationError openConfiguration(InputFile& file) {
+  const std::string tail = trimmed(commandTail());
+  if (!tail.empty()) {
+    if (openInput(tail, file) == errNone) return {ConfigurationError::none, tail, "", {}};
+    ConfigurationError missing{ConfigurationError::missing, tail, "", {}};
+    if (std::string path; resolveDosName(tail, path) == errNone)
+      missing.searched.push_back(directoryOf(path));
+    return missing;
+  }
+  ConfigurationError missing{ConfigurationError::missing, "qw40.cfg", "", {}};
+  for (const ConfigurationPlace& place : configurationSearch()) {
+    if (openHostInput(place.hostPath, file) == errNone)
+      return {ConfigurationError::none, place.shownName, "", {}};
+    missing.searched.push_back(directoryOf(place.hostPath));
+  }
+  return missing;
+}
+
+}  // namespace
+
 ConfigurationError readConfiguration() {
-  const std::string fileName = configurationFileName();
   InputFile file;
-  if (openInput(fileName, file) != errNone) return {ConfigurationError::missing, fileName, ""};
+  const ConfigurationError opened = openConfiguration(file);
+  if (opened.kind != ConfigurationError::none) return opened;
+  const std::string& fileName = opened.fileName;
 
   while (!atEnd(file)) {
     std::string line;
@@ -93,13 +152,13 @@ ConfigurationError readConfiguration() {
     } else if (key == "Device ") {
       if (!readDevices(value)) {
         closeInput(file);
-        return {ConfigurationError::invalid, fileName, ""};
+        return {ConfigurationError::invalid, fileName, "", {}};
       }
     } else if (key == "Sound G") {
       shared.soundSetting = roundedValue(value);
     } else if (key != "Moniter" && key != "Printer") {
       closeInput(file);
-      return {ConfigurationError::badRecord, fileName, line};
+      return {ConfigurationError::badRecord, fileName, line, {}};
     }
   }
   closeInput(file);
@@ -132,10 +191,11 @@ void showConfigurationError(const ConfigurationError& error) {
   const std::string readme = "README.1st: " + defaultDataDirectory() + "/README.1st";
   consoleLocate(15, column);
   consolePrint(endOf(readme, width));
-  const std::string directory = searchedDirectory(error.fileName);
-  if (!directory.empty()) {
-    consoleLocate(16, column);
-    consolePrint(endOf("Looked for in: " + directory, width));
+  // Where it was looked for, one directory a row, the search in its order.
+  for (std::size_t k = 0; k < error.searched.size(); ++k) {
+    consoleLocate(16 + static_cast<int>(k), column);
+    const std::string label = k == 0 ? "Looked for in: " : "               ";
+    consolePrint(endOf(label + error.searched[k], width));
   }
   consolePresent();
 }

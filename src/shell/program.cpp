@@ -113,8 +113,11 @@ void menuEntryPoint() {
   runReportingFailure([] { actOn(runMainMenu()); });
 }
 
+void installHandOvers() { setHandOverProcedures({runCurveNumber, runTcTt}); }
+
 void runProgram() {
   setFileDialogAction(fileDialog);
+  installHandOvers();
   startSharedData();
   framedScreen();
   paintScreen(titleScreen);

@@ -7,6 +7,9 @@
 /// until a key, then runs the menu until the user leaves (ProgramExit).
 void runProgram();
 
+/// Installs the curve-number and Tc/Tt procedures as the hand-overs of F9 and F10.
+void installHandOvers();
+
 /// The menu entry point: takes up the requests a procedure left in `message`
 /// ("LOAD su" selects the loaded method's item, "reinit" re-initializes), sets
 /// `returnLabel` = "Menu", draws the menu and runs its loop until an item or

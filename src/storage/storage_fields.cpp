@@ -1,13 +1,16 @@
 #include "storage/storage_fields.h"
 
+#include <optional>
+
 #include "hydrology/runoff.h"
 #include "platform/blank_trim.h"
 #include "platform/number_text.h"
+#include "record/computed_marks.h"
+#include "record/county_rainfall.h"
 #include "record/shared_data.h"
+#include "record/units.h"
 
 namespace {
-
-constexpr float acresPerSqMi = 640;
 
 void clearCurveNumberMarks() {
   setStorageMark(storageAreaMark, ' ');
@@ -279,12 +282,9 @@ int linkStorageFrequency(std::vector<std::string>& texts, int newField) {
     }
   }
   if (!stormFound) {
-    const float years = leadingNumber(shared.storageFrequency);
-    for (int pair = 1; pair <= shared.countyFreqCount && pair <= 7; ++pair) {
-      if (shared.countyRain[2 * pair - 1] != years) continue;
-      shared.storageRain24 = shared.countyRain[2 * pair];
+    if (const std::optional<float> rain = countyRainfall(leadingNumber(shared.storageFrequency))) {
+      shared.storageRain24 = *rain;
       cursor = storageCNField;
-      break;
     }
   }
   if (shared.storageCN != 0) {
@@ -333,12 +333,6 @@ void fillStorageTexts(std::vector<std::string>& texts) {
   texts[storageAcreFeetField] = fieldNumberText(shared.storageVolumeAcreFeet, 4);
 }
 
-char storageMark(int position) {
-  const auto index = static_cast<std::size_t>(position - 1);
-  return index < shared.computedMarks.size() ? shared.computedMarks[index] : ' ';
-}
+char storageMark(int position) { return computedMark(position); }
 
-void setStorageMark(int position, char mark) {
-  if (shared.computedMarks.size() < 44) shared.computedMarks.resize(44, ' ');
-  shared.computedMarks[static_cast<std::size_t>(position - 1)] = mark;
-}
+void setStorageMark(int position, char mark) { setComputedMark(position, mark); }

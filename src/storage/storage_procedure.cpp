@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "curvenumber/curve_number_procedure.h"
 #include "hydrology/storage_compute.h"
+#include "hydrology/storage_curve.h"
 #include "platform/keys.h"
 #include "record/shared_data.h"
 #include "screen/field_editor.h"
 #include "screen/messages.h"
 #include "screen/procedure_form.h"
 #include "storage/storage_fields.h"
+#include "storage/storage_plot.h"
 #include "storage/storage_refusals.h"
 #include "storage/storage_screens.h"
 #include "storage/storage_takeover.h"
@@ -23,6 +24,7 @@ constexpr int storageMethod = 6;
 constexpr int descriptionHelpPage = 52, identHelpPage = 53, runoffHelpPage = 54,
               routingHelpPage = 55;
 constexpr int computeAbortedMessage = 20;
+constexpr int plotKeyRow = 25;
 constexpr const char* parkHint = "1End of input, press a cursor/page/function key to continue ";
 
 // What the procedure holds while it runs; built anew on every entry.
@@ -51,7 +53,7 @@ FieldCheck checkField(StorageRun& run, int field, std::string& text, int newFiel
 
 // A move out of an unchanged field follows the runoff mode at once; a changed
 // one is checked first, and its check decides by the new mode.
-void redirect(ProcedureForm& form, int from, int& to, int& position) {
+void followRunoffMode(ProcedureForm& form, int from, int& to, int& position) {
   const FieldForm& editor = form.editor;
   if (editor.buffer != editor.values[from]) return;
   const int target = storageMoveTarget(from, to);
@@ -106,9 +108,8 @@ int takeOver(StorageRun& run) {
 // procedures; the description page comes first.
 FormStart enter(StorageRun& run) {
   flushKeyboard();
-  loadStorageCoefficients(run.table);
-  std::string pending = shared.message;  // the VOLUME.RF error, if any
-  shared.message.clear();
+  std::string pending;
+  if (loadStorageCoefficients(run.table) != 0) pending = volumeFileReadError;
   const std::string typeRefusal = takeOverOtherMethod(run.table);
   if (!typeRefusal.empty()) pending = typeRefusal;
   const std::string areaRefusal = takeOverCurveNumber(false);
@@ -128,8 +129,10 @@ void describe(StorageRun& run) {
   d.state = &shared.storageState;
   d.identFields = 6;
   d.titleIndex = storageMethod;
-  d.pages = {{.firstField = 0, .helpPage = descriptionHelpPage}, {.firstField = 1}};
-  d.curveNumber = runCurveNumber;
+  d.pages = {{.firstField = 0, .helpPage = descriptionHelpPage},
+             {.firstField = 1, .plotKeyRow = plotKeyRow}};
+  d.plotHelp = storagePlotHelp();
+  d.curveNumber = handOverProcedures().curveNumber;
   d.handOverPage = storageInputPage;
   // The curve number belongs with the rainfall it turns into runoff.
   d.fieldHelp = {{6, identHelpPage},
@@ -146,11 +149,15 @@ void describe(StorageRun& run) {
   };
   hooks.refresh = [](ProcedureForm& form) { drawStorageMarks(form.editor.table); };
   hooks.parkMessage = [](const ProcedureForm&, int) { return std::string(parkHint); };
-  hooks.redirect = redirect;
+  hooks.redirect = followRunoffMode;
   hooks.handOverAllowed = [](const ProcedureForm&, int) { return handOverAllowed(); };
   hooks.compute = [&run](ProcedureForm&) { compute(run); };
   hooks.takeOver = [&run](ProcedureForm&, int) { return takeOver(run); };
   hooks.enter = [&run](ProcedureForm&) { return enter(run); };
+  hooks.plotViews = [](const ProcedureForm&) { return shared.storageState == 2 ? 1 : 0; };
+  hooks.plot = [&run](const ProcedureForm&, int, bool colour) {
+    return drawChart(storageChart(run.table, shared.storageTypeIndex), colour);
+  };
 }
 
 }  // namespace

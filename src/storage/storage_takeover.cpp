@@ -4,11 +4,10 @@
 
 #include "hydrology/storage_compute.h"
 #include "record/shared_data.h"
+#include "record/units.h"
 #include "storage/storage_fields.h"
 
 namespace {
-
-constexpr float acresPerSqMi = 640;
 
 // The rainfall type of another procedure, as if typed into the type field.
 std::string takeType(const StorageCoefficients& table, const std::string& name) {

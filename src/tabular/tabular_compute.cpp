@@ -20,10 +20,8 @@ std::string tabularComputeRefusal(HydrographTable& table, const std::vector<std:
   }
   if (named == 0) return " At least one subarea must be defined";
   if (shared.tabRainType.empty()) return " No rainfall distribution has been entered";
-  if (openHydrographTable(table, shared.tabRainType, 0) != errNone) {
-    shared.message.clear();
+  if (openHydrographTable(table, shared.tabRainType, 0) != errNone)
     return " Can't find TYPE" + shared.tabRainType + " rainfall distribution file";
-  }
   if (lastNamed != named) return " Gap between subareas not allowed ";
   return "";
 }

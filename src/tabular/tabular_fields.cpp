@@ -1,8 +1,12 @@
 #include "tabular/tabular_fields.h"
 
+#include <optional>
+
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "platform/text_case.h"
+#include "record/computed_marks.h"
+#include "record/county_rainfall.h"
 #include "record/shared_data.h"
 #include "screen/field_editor.h"
 
@@ -48,10 +52,9 @@ std::string rainExceeded() {
 
 FieldCheck checkRainType(HydrographTable& table, std::string& text) {
   const std::string upper = upperCased(text);
-  if (!upper.empty() && openHydrographTable(table, upper, 0) != errNone) {
-    const std::string reason = shared.message;
-    shared.message.clear();
-    return fieldRefused(reason);
+  if (!upper.empty()) {
+    const int status = openHydrographTable(table, upper, 0);
+    if (status != errNone) return fieldRefused(hydrographTableFailure(upper, status));
   }
   shared.tabRainType = upper;
   text = upper;
@@ -68,14 +71,11 @@ FieldCheck checkFrequency(const std::string& text, std::vector<std::string>& tex
     return fieldRefused(" Frequency is outside 1 to 100 year range" + shared.entryIgnored);
   shared.tabFrequency = text;
   // The county's rainfall of the same return period is the default of every subarea.
-  for (int pair = 1; pair <= shared.countyFreqCount; ++pair) {
-    if (shared.countyRain[2 * pair - 1] != years) continue;
-    const float rain = shared.countyRain[2 * pair];
-    const std::string rainText = numberText(rain).substr(0, 4);
-    shared.tabRain24 = rain;
+  if (const std::optional<float> rain = countyRainfall(years)) {
+    const std::string rainText = numberText(*rain).substr(0, 4);
+    shared.tabRain24 = *rain;
     texts[rain24Field] = rainText;
-    spreadRain(rain, rainText, texts);
-    break;
+    spreadRain(*rain, rainText, texts);
   }
   return fieldAccepted();
 }

@@ -1,24 +1,25 @@
 #include "tabular/tabular_procedure.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "curvenumber/curve_number_procedure.h"
 #include "hydrology/composite.h"
 #include "hydrology/hydrograph_table.h"
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/errors.h"
 #include "platform/keys.h"
 #include "record/shared_data.h"
 #include "screen/colour_roles.h"
 #include "screen/messages.h"
 #include "screen/procedure_form.h"
+#include "tabular/hydrograph_plot.h"
 #include "tabular/tabular_compute.h"
 #include "tabular/tabular_fields.h"
 #include "tabular/tabular_results.h"
 #include "tabular/tabular_screens.h"
 #include "tabular/tabular_takeover.h"
-#include "tctt/tctt_procedure.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr int keyHelpPage = 43, identHelpPage = 44, basicHelpPage = 45, subareaH
 constexpr int resultsPage = 3;
 constexpr int flowPathPage = 4;
 constexpr int compositeRow = 11;
+constexpr int plotKeyRow = 23;  // the results screen's key line is full
 
 // What the procedure holds while it runs; built anew on every entry.
 struct TabularRun {
@@ -125,12 +127,9 @@ void takeOverValues(TabularRun& run) {
 // from the curve-number or Tc/Tt procedure opens on the subarea screen.
 FormStart enter(TabularRun& run) {
   flushKeyboard();
-  readUserDistribution(run.table);
-  std::string pending = shared.message;  // the DISTRIB.RF error, if any
-  shared.message.clear();
+  const bool distributionRead = readUserDistribution(run.table) == errNone;
   takeOverValues(run);
-  if (!shared.message.empty()) pending = shared.message;
-  shared.message = pending;
+  if (!distributionRead && shared.message.empty()) shared.message = distributionFileReadError;
   if (shared.returnLabel == "Menu") return {tabularDescriptionPage};
   shared.returnLabel = "Menu";
   shared.tabularState = 1;
@@ -147,10 +146,11 @@ void describe(TabularRun& run) {
   d.pages = {{.firstField = 0, .helpPage = keyHelpPage},
              {.firstField = 1},
              {.firstField = firstSubareaField},
-             {.firstField = 0, .display = true},
+             {.firstField = 0, .display = true, .plotKeyRow = plotKeyRow},
              {.firstField = 0, .display = true}};
-  d.curveNumber = runCurveNumber;
-  d.tcTt = runTcTt;
+  d.plotHelp = hydrographPlotHelp();
+  d.curveNumber = handOverProcedures().curveNumber;
+  d.tcTt = handOverProcedures().tcTt;
   d.handOverPage = tabularInput2Page;
   d.fieldHelp = {
       {6, identHelpPage}, {basicParkField, basicHelpPage}, {tabularFieldCount, subareaHelpPage}};
@@ -188,6 +188,12 @@ void describe(TabularRun& run) {
   };
   hooks.displayKey = [&run](ProcedureForm&, int key) { displayKey(run, key); };
   hooks.enter = [&run](ProcedureForm&) { return enter(run); };
+  hooks.plotViews = [](const ProcedureForm&) {
+    return shared.tabularState == 2 ? std::max(namedSubareaCount(), 1) : 0;
+  };
+  hooks.plot = [](const ProcedureForm&, int view, bool colour) {
+    return drawChart(hydrographChart(tableHydrographs(), view), colour);
+  };
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/blank_trim.h"
 #include "platform/console.h"
+#include "record/computed_marks.h"
 #include "record/shared_data.h"
 #include "screen/colour_roles.h"
 #include "screen/field_editor.h"

@@ -1,11 +1,12 @@
 #include "tabular/tabular_takeover.h"
 
+#include "record/computed_marks.h"
 #include "record/shared_data.h"
+#include "record/units.h"
 #include "tabular/tabular_fields.h"
 
 namespace {
 
-constexpr float acresPerSqMi = 640;
 constexpr float maxArea = 10000;
 constexpr float maxTime = 2;
 

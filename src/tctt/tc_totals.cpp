@@ -2,15 +2,12 @@
 
 #include <cmath>
 
+#include "record/computed_marks.h"
 #include "record/shared_data.h"
 
 namespace {
 
-// Marks are four characters per subarea slot; a record not yet filled is padded.
-void setMark(std::size_t position, bool computed) {
-  if (shared.computedMarks.size() < 44) shared.computedMarks.resize(44, ' ');
-  shared.computedMarks[position - 1] = computed ? '*' : ' ';
-}
+void setMark(int position, bool computed) { setComputedMark(position, computed ? '*' : ' '); }
 
 }  // namespace
 
@@ -28,7 +25,7 @@ std::vector<std::string> computeTcTotal(int s) {
   for (int k = 1; k <= 6; ++k) times[k - 1] = shared.segTime[k][s];
   float tc = roundedTotal(times, 6);
   shared.subareaTc[s] = tc;
-  setMark(static_cast<std::size_t>(4 * s - 1), tc > 0);
+  setMark(4 * s - 1, tc > 0);
 
   std::vector<std::string> warnings;
   if (shared.graphicState > 0) {
@@ -51,7 +48,7 @@ std::vector<std::string> computeTtTotal(int s) {
   for (int k = 7; k <= 10; ++k) times[k - 7] = shared.segTime[k][s];
   float tt = roundedTotal(times, 4);
   shared.subareaTt[s] = tt;
-  setMark(static_cast<std::size_t>(4 * s), tt > 0);
+  setMark(4 * s, tt > 0);
 
   std::vector<std::string> warnings;
   if (shared.tabularState > 0) shared.tabularState = 1;

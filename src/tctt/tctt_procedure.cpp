@@ -4,6 +4,7 @@
 
 #include "platform/keys.h"
 #include "platform/number_text.h"
+#include "record/computed_marks.h"
 #include "record/shared_data.h"
 #include "screen/field_editor.h"
 #include "screen/messages.h"
@@ -60,7 +61,7 @@ void selectSubarea(TcTtRun& run) {
   run.tcOpensOnRain = true;
 }
 
-int turnPage(TcTtRun& run, int key) {
+int turnTcTtPage(TcTtRun& run, int key) {
   switch (run.form.page) {
     case tcTtIntroPage:
       return tcTtSelectionPage;
@@ -99,7 +100,7 @@ void offerCountyRain(TcTtRun& run) {
   drawSegmentTimes(tcPage, s);
 }
 
-void paint(TcTtRun& run, ProcedureForm& form) {
+void paintTcTtForm(TcTtRun& run, ProcedureForm& form) {
   const bool entryScreen = form.page == tcPage || form.page == ttPage;
   shared.returnLabel = entryScreen && !run.fromGraphic ? "Select" : run.caller;
   paintTcTtPage(form.page, form.editor.table, form.editor.values, run.subarea, !run.fromGraphic);
@@ -108,7 +109,7 @@ void paint(TcTtRun& run, ProcedureForm& form) {
   if (form.page == tcPage && onRain) offerCountyRain(run);
 }
 
-bool escape(TcTtRun& run, ProcedureForm& form) {
+bool endTcTtScreen(TcTtRun& run, ProcedureForm& form) {
   if (run.fromGraphic || (form.page != tcPage && form.page != ttPage)) return true;
   showFormPage(form, tcTtSelectionPage, run.selectionField, run.selectionPosition);
   return false;
@@ -116,18 +117,17 @@ bool escape(TcTtRun& run, ProcedureForm& form) {
 
 // The times as the callers take them: rounded to 2 decimals, unmarked when 0.
 void handBack() {
-  if (shared.computedMarks.size() < 44) shared.computedMarks.resize(44, ' ');
   for (int s = 1; s <= 10; ++s) {
     shared.subareaTc[s] = static_cast<float>(roundTo(shared.subareaTc[s], 2));
     shared.subareaTt[s] = static_cast<float>(roundTo(shared.subareaTt[s], 2));
-    if (!(shared.subareaTc[s] > 0)) shared.computedMarks[4 * s - 2] = ' ';
-    if (!(shared.subareaTt[s] > 0)) shared.computedMarks[4 * s - 1] = ' ';
+    if (!(shared.subareaTc[s] > 0)) setComputedMark(4 * s - 1, ' ');
+    if (!(shared.subareaTt[s] > 0)) setComputedMark(4 * s, ' ');
   }
 }
 
 // The callers find "TcTt" in `returnLabel` and, unless a load or a reset ended
 // the procedure, the times rounded.
-void leave() {
+void leaveTcTt() {
   shared.returnLabel = "TcTt";
   if (projectWasLoaded() || shared.message == "reinit") return;
   shared.message = "2";
@@ -136,7 +136,7 @@ void leave() {
 
 // The graphical procedure hands over straight to the Tc screen, its cursor on the
 // rainfall; the others come to the introduction.
-FormStart enter(TcTtRun& run, ProcedureForm& form) {
+FormStart enterTcTt(TcTtRun& run, ProcedureForm& form) {
   shared.currentSubarea = 1;
   for (int s = 1; s <= 10; ++s) form.editor.values[firstNameField + s - 1] = shared.subareaName[s];
   loadSegmentTexts(1, form.editor.values);
@@ -165,7 +165,7 @@ void describe(TcTtRun& run) {
                  {selectionParkField, selectionHelpPage},
                  {tcTtFieldCount, segmentHelpPage}};
   ProcedureHooks& hooks = d.hooks;
-  hooks.paint = [&run](ProcedureForm& form) { paint(run, form); };
+  hooks.paint = [&run](ProcedureForm& form) { paintTcTtForm(run, form); };
   hooks.check = [&run](ProcedureForm& form, int field, std::string& text, int) {
     return checkTcTtField(run.subarea, field, text, form.editor.values);
   };
@@ -181,10 +181,10 @@ void describe(TcTtRun& run) {
     drawSubareaSummary();
   };
   hooks.parkMessage = [&run](const ProcedureForm&, int field) { return parkText(run, field); };
-  hooks.turnPage = [&run](ProcedureForm&, int key) { return turnPage(run, key); };
-  hooks.escape = [&run](ProcedureForm& form) { return escape(run, form); };
-  hooks.enter = [&run](ProcedureForm& form) { return enter(run, form); };
-  hooks.leave = [](ProcedureForm&) { leave(); };
+  hooks.turnPage = [&run](ProcedureForm&, int key) { return turnTcTtPage(run, key); };
+  hooks.escape = [&run](ProcedureForm& form) { return endTcTtScreen(run, form); };
+  hooks.enter = [&run](ProcedureForm& form) { return enterTcTt(run, form); };
+  hooks.leave = [](ProcedureForm&) { leaveTcTt(); };
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "curvenumber/cover_loading.h"
 #include "curvenumber/cover_pages.h"
 #include "support/drive_list.h"
 #include "support/screen_session.h"
@@ -39,7 +40,8 @@ struct CoverTableTest : testing::Test {
   TempDrive second{'F'};
 };
 
-void load() { loadCoverTable(); }
+bool loaded = false;
+void load() { loaded = loadCoverTable(); }
 
 TEST_F(CoverTableTest, FileOnTheSecondDeviceIsLoaded) {
   ScreenSession session("");
@@ -47,6 +49,7 @@ TEST_F(CoverTableTest, FileOnTheSecondDeviceIsLoaded) {
   second.write("COVER.DAT", coverFile(95));
   const HeadlessRun run = runHeadless("", load);
   EXPECT_TRUE(run.keysRead.empty());
+  EXPECT_TRUE(loaded);
   EXPECT_TRUE(coverTableLoaded());
   EXPECT_EQ(shared.message, "");
   EXPECT_EQ(shared.coverText[2].size(), 80u);
@@ -67,7 +70,8 @@ TEST_F(CoverTableTest, MissingFileAsksUntilEsc) {
   ASSERT_EQ(run.keysRead.size(), 2u);
   EXPECT_EQ(messageLine(run.snapshots[1]),
             " Cover file missing.  Please load, then press any key to continue");
-  EXPECT_EQ(shared.message, " Load of Cover Description File failed ");
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(shared.message, "");
   EXPECT_FALSE(coverTableLoaded());
 }
 
@@ -93,7 +97,8 @@ TEST_F(CoverTableTest, UnreadableFilesKeepTheRecordsBeforeTheFault) {
     ASSERT_EQ(run.keysRead.size(), 2u);
     EXPECT_EQ(messageLine(run.snapshots[1]),
               " Error reading Cover file, reload file, press any key to continue");
-    EXPECT_EQ(shared.message, " Load of Cover Description File failed ");
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(shared.message, "");
     EXPECT_EQ(shared.coverText[c.goodRecords].substr(0, 6),
               c.goodRecords == 1 ? "HEADIN" : "Cover ");
     EXPECT_EQ(shared.coverText[c.goodRecords + 1], std::string(80, ' '));

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "files/report_channel.h"
-#include "files/report_frame.h"
+#include "files/report_offers.h"
 #include "platform/dos_files.h"
 #include "record/shared_data.h"
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/blank_trim.h"
 #include "support/shell_session.h"
 
 namespace {
@@ -59,6 +60,14 @@ TEST(GraphicProcedure, WorkedExampleFromTheMenuShowsPeakAndRunoff) {
   EXPECT_EQ(shared.rainTypeName, "II");
   EXPECT_EQ(shared.currentMethod, 4);
   EXPECT_NEAR(shared.stormPeak[1], 654, 1);
+}
+
+TEST(GraphicProcedure, UnreadableTypeFileIsReportedOnTheFirstScreen) {
+  GraphicSession session;
+  session.drive.write("TYPE.RF", "X1,2\n0.1,2,0,0\n");
+  const HeadlessRun run = runHeadless("{PgDn}", graphic);
+  EXPECT_EQ(messageLine(run.snapshots[0]), " Error reading RF coefficients - data ignored");
+  EXPECT_EQ(messageLine(run.lastScreen), "");
 }
 
 TEST(GraphicProcedure, DescriptionScreenTakesOnlyPgDnF1AndEsc) {
@@ -401,6 +410,72 @@ TEST(GraphicProcedure, TypedFrequencyTakesTheCountyRainfall) {
   EXPECT_EQ(screenTextAt(screen, 14, 37, 16), "100\xFA        7.25");
   EXPECT_EQ(shared.stormFrequency[1], "10");
   EXPECT_EQ(shared.stormRain[1], "5.2");
+}
+
+TEST(GraphicProcedure, F8AfterAComputePlotsThePeaksAndEscReturnsAsAfterHelp) {
+  const std::string storms = workedExample + "10{Tab}3.5{Tab}2{Tab}2.4{Tab}{F7}";
+  std::string afterHelp;
+  {
+    GraphicSession session;
+    const HeadlessRun run = runHeadless(storms + "{F1}{Esc}", graphic);
+    ASSERT_TRUE(run.scriptEnded);
+    afterHelp = screenText(run.lastScreen);
+  }
+  GraphicSession session;
+  const HeadlessRun run = runHeadless(storms + "{F8}{F1}{Esc}{PgDn}{Esc}", graphic);
+  ASSERT_TRUE(run.scriptEnded);
+  const std::size_t f8 = run.keysRead.size() - 5;
+  EXPECT_EQ(screenTextAt(run.snapshots[f8], 23, 75, 6), "F8Plot");
+  const ScreenBuffer& plot = run.snapshots[f8 + 1];
+  EXPECT_EQ(screenTextAt(plot, 1, 23, 36), "PEAK DISCHARGE AGAINST RETURN PERIOD");
+  // The storms' own frequencies are the ticks of the logarithmic axis, in rising order.
+  const std::string numbers = screenTextAt(plot, 23, 1, 80);
+  const std::size_t two = numbers.find(" 2 ");
+  const std::size_t ten = numbers.find(" 10 ");
+  const std::size_t hundred = numbers.find(" 100");
+  ASSERT_TRUE(two != std::string::npos && ten != std::string::npos && hundred != std::string::npos)
+      << numbers;
+  EXPECT_LT(two, ten);
+  EXPECT_LT(ten, hundred);
+  // Logarithmic: 2 to 10 years is log 5 = .7 of the decade from 10 to 100 (linear: .09).
+  const double ratio = static_cast<double>(ten - two) / static_cast<double>(hundred - ten);
+  EXPECT_NEAR(ratio, 0.7, 0.06);
+  EXPECT_EQ(screenTextAt(plot, 24, 1, 80).find("Return period (years)") != std::string::npos, true);
+  // Each storm's point is marked and labelled with its peak, as the results row shows it.
+  for (int storm = 1; storm <= 3; ++storm) {
+    SCOPED_TRACE(storm);
+    const std::string peak = trimmedBlanks(screenTextAt(run.snapshots[f8], 8 + 2 * storm, 59, 8));
+    bool labelled = false;
+    for (int row = 3; row <= 21; ++row)
+      labelled |=
+          (" " + screenTextAt(plot, row, 1, 80) + " ").find(" " + peak + " ") != std::string::npos;
+    EXPECT_TRUE(labelled) << peak;
+  }
+  // A plot of one view beeps at PgDn; Esc gives the input screen back as after help.
+  EXPECT_EQ(screenTextAt(run.snapshots[f8 + 3], 1, 23, 36), "PEAK DISCHARGE AGAINST RETURN PERIOD");
+  EXPECT_EQ(screenText(run.lastScreen), afterHelp);
+  EXPECT_EQ(shared.graphicState, 2);
+}
+
+TEST(GraphicProcedure, F8IsUndefinedUntilAComputeAndAgainAfterAChange) {
+  struct Case {
+    const char* keys;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"{F8}", " Function key F8 is not currently defined"},
+      {"{F7}{Tab}{F8}", " Function key F8 is not currently defined"},
+      {"{F7}{PgUp}{F8}{Esc}", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    GraphicSession session;
+    const HeadlessRun run = runHeadless(workedExample + c.keys, graphic);
+    ASSERT_TRUE(run.scriptEnded);
+    EXPECT_EQ(messageLine(run.lastScreen), c.message);
+    const bool current = shared.graphicState == 2;
+    EXPECT_EQ(screenTextAt(run.lastScreen, 23, 75, 6), current ? "F8Plot" : "      ");
+  }
 }
 
 }  // namespace

@@ -303,7 +303,7 @@ TEST_F(CompositeTest, TableThatCannotBeReadStopsTheCompute) {
   result = computeComposite(hydrographTable);
   EXPECT_EQ(result.computeError, compositeTableFailed);
   EXPECT_EQ(result.message, " Can't find TYPEII rainfall distribution file");
-  EXPECT_EQ(shared.message, " File for distribution type II not on disk - type ignored ");
+  EXPECT_EQ(shared.message, "");
 }
 
 TEST_F(CompositeTest, PeakIsTheEarliestOfEqualMaxima) {

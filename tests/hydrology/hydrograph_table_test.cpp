@@ -116,7 +116,8 @@ TEST_F(HydrographTableTest, PaddedNameKeepsTheFileOpenAndAnUnpaddedOneReopensIt)
       EXPECT_EQ(recordOrdinate(hydrographTable.recordBuffer, 1), fixtureOrdinate(5, 1));
     } else {
       EXPECT_NE(status, 0);
-      EXPECT_EQ(shared.message, " File for distribution type II not on disk - type ignored ");
+      EXPECT_EQ(hydrographTableFailure("II", status),
+                " File for distribution type II not on disk - type ignored ");
     }
   }
 }
@@ -137,8 +138,11 @@ TEST_F(HydrographTableTest, FirstDeviceHoldingTheFileWins) {
 TEST_F(HydrographTableTest, MissingFileClosesTheOpenTableAndNamesTheType) {
   writeTableFile(first, "TYPEII.TBL", tableRecords(TableContent{}));
   ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0);
-  EXPECT_EQ(openHydrographTable(hydrographTable, "iii", 0), errFileNotFound);
-  EXPECT_EQ(shared.message, " File for distribution type III not on disk - type ignored ");
+  const int status = openHydrographTable(hydrographTable, "iii", 0);
+  EXPECT_EQ(status, errFileNotFound);
+  EXPECT_EQ(hydrographTableFailure("iii", status),
+            " File for distribution type III not on disk - type ignored ");
+  EXPECT_EQ(shared.message, "");
   EXPECT_FALSE(hydrographTable.isOpen);
 }
 
@@ -178,9 +182,9 @@ TEST_F(HydrographTableTest, MalformedFilesAreRefusedWithTheTroubleMessage) {
     shared.hydroTime[1] = 99.f;
     shared.hydroTimeCount = 1;
     for (int attempt = 1; attempt <= 2; ++attempt) {  // a refused header is never reused
-      shared.message.clear();
-      EXPECT_EQ(openHydrographTable(hydrographTable, "II", 0), c.error);
-      EXPECT_EQ(shared.message, trouble + std::to_string(c.error));
+      const int status = openHydrographTable(hydrographTable, "II", 0);
+      EXPECT_EQ(status, c.error);
+      EXPECT_EQ(hydrographTableFailure("II", status), trouble + std::to_string(c.error));
       EXPECT_FALSE(hydrographTable.isOpen);
     }
     EXPECT_EQ(shared.hydroTimeCount, 1);
@@ -214,8 +218,9 @@ TEST_F(HydrographTableTest, ListsOutOfOrderAreRefused) {
     c.spoil(table);
     writeTableFile(first, "TYPEII.TBL", tableRecords(table));
     closeHydrographTable(hydrographTable);
-    EXPECT_EQ(openHydrographTable(hydrographTable, "II", 0), errTableOrder);
-    EXPECT_EQ(shared.message, trouble + std::to_string(errTableOrder));
+    const int status = openHydrographTable(hydrographTable, "II", 0);
+    EXPECT_EQ(status, errTableOrder);
+    EXPECT_EQ(hydrographTableFailure("II", status), trouble + std::to_string(errTableOrder));
     EXPECT_FALSE(hydrographTable.isOpen);
   }
 }
@@ -223,9 +228,9 @@ TEST_F(HydrographTableTest, ListsOutOfOrderAreRefused) {
 TEST_F(HydrographTableTest, FailedOrdinateReadKeepsTheTableOpen) {
   writeTableFile(first, "TYPEII.TBL", tableRecords(TableContent{}));
   ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0);
-  EXPECT_EQ(openHydrographTable(hydrographTable, "II", 37),
-            errInputPastEnd);  // 36 hydrographs in the file
-  EXPECT_EQ(shared.message, trouble + "62");
+  const int status = openHydrographTable(hydrographTable, "II", 37);
+  EXPECT_EQ(status, errInputPastEnd);  // 36 hydrographs in the file
+  EXPECT_EQ(hydrographTableFailure("II", status), trouble + "62");
   EXPECT_TRUE(hydrographTable.isOpen);
   EXPECT_EQ(openHydrographTable(hydrographTable, "II", 36), 0);
   EXPECT_EQ(recordOrdinate(hydrographTable.recordBuffer, 1), fixtureOrdinate(36, 1));
@@ -284,10 +289,10 @@ TEST_F(HydrographTableTest, UserDistributionNameIsItsFirstFourCharactersTrimmed)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
     first.write("DISTRIB.RF", c.content);
-    shared.message.clear();
-    readUserDistribution(hydrographTable);
+    const int status = readUserDistribution(hydrographTable);
     EXPECT_EQ(hydrographTable.userType, c.userType);
-    EXPECT_EQ(shared.message, c.message);
+    EXPECT_EQ(status == errNone ? "" : distributionFileReadError, std::string(c.message));
+    EXPECT_EQ(shared.message, "");
   }
   std::filesystem::remove(first.path() + "/DISTRIB.RF");
   hydrographTable.userType = "XX";

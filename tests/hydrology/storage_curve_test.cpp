@@ -13,8 +13,6 @@
 
 namespace {
 
-const std::string readError = " Error reading VOLUME.RF - user rainfall type ignored ";
-
 class StorageCurveTable : public testing::Test {
  protected:
   void SetUp() override {
@@ -133,7 +131,7 @@ TEST_F(StorageCurveTable, ShortOrMalformedFileOffersNoUserType) {
     EXPECT_FALSE(table.hasUserType) << content;
     EXPECT_EQ(table.userStorageType, "    ") << content;
     EXPECT_TRUE(std::isnan(storageRatio(table, 5, 0.4))) << content;
-    EXPECT_EQ(shared.message, readError) << content;
+    EXPECT_EQ(shared.message, "") << content;
     EXPECT_NEAR(storageRatio(table, 3, 0.4), 0.320944, 2e-6);
   }
 }

@@ -234,6 +234,15 @@ TEST(CommandLineBinary, BadCommandLinesGiveOneUsageLineAndStatus2) {
   BinaryRun help = runBinary({"--help"}, scratch);
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--headless"), std::string::npos);
+  // The version the title screen shows, whatever else is on the line.
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"--version"}, {"--drive", "E=.", "--version"}}) {
+    BinaryRun version = runBinary(args, scratch);
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_EQ(version.out, "qw40 2.00\n");
+    EXPECT_EQ(version.err, "");
+  }
+  EXPECT_EQ(runBinary({"--version=1"}, scratch).status, 2);
 }
 
 // Standard input from /dev/null and output to a file: no key can arrive, so the terminal

@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/replacing_file.h"
 #include "support/temp_drive.h"
 
 namespace {
@@ -179,14 +181,59 @@ TEST(DosFilesNames, LookUpIgnoresCaseAndPrefersTheExactName) {
       {"E:Both.txt", "mixed"},
       {"E:\\..\\..\\cover.dat", "lower"},  // ".." stops at the drive's root
       {"E:SUB\\.\\..\\COVER.DAT", "lower"},
+      {"E:both.txt", "upper"},  // without the exact name, the first in byte order
   };
-  for (const Case& c : cases) {
-    InputFile file;
-    ASSERT_EQ(openInput(c.dosName, file), errNone) << c.dosName;
-    std::string line;
-    ASSERT_EQ(readLine(file, line), errNone) << c.dosName;
-    EXPECT_EQ(line, c.content) << c.dosName;
+  // The same answers whether the listings are kept or not.
+  for (const bool keep : {false, true}) {
+    std::optional<KeptListings> kept;
+    if (keep) kept.emplace();
+    for (const Case& c : cases) {
+      InputFile file;
+      ASSERT_EQ(openInput(c.dosName, file), errNone) << c.dosName << " kept " << keep;
+      std::string line;
+      ASSERT_EQ(readLine(file, line), errNone) << c.dosName;
+      EXPECT_EQ(line, c.content) << c.dosName << " kept " << keep;
+    }
   }
+}
+
+// While the listings are kept, a file the program writes is found at once by any
+// spelling, and F3's listing shows it; once they are no longer kept, so are the
+// files others made meanwhile.
+TEST(DosFilesNames, KeptListingsFindWhatTheProgramWrites) {
+  TempDrive drive;
+  drive.write("P1.40", "project");
+  {
+    const KeptListings kept;
+    InputFile missing;
+    EXPECT_EQ(openInput("E:type.rf", missing), errFileNotFound);
+    EXPECT_EQ(openInput("E:VOLUME.RF", missing), errFileNotFound);
+
+    OutputFile written;
+    ASSERT_EQ(openOutput("E:Type.Rf", written), errNone);
+    ASSERT_EQ(writeLine(written, "written"), errNone);
+    ASSERT_EQ(closeOutput(written), errNone);
+    ReplacingFile replaced;
+    ASSERT_EQ(openReplacing("E:Volume.rf", replaced), errNone);
+    ASSERT_EQ(writeReplacing(replaced, "replaced\r\n"), errNone);
+    ASSERT_EQ(commitReplacing(replaced, false), errNone);
+
+    for (const auto& [name, content] : {std::pair<const char*, const char*>{"E:TYPE.RF", "written"},
+                                        {"E:type.rf", "written"},
+                                        {"E:VOLUME.RF", "replaced"}}) {
+      InputFile file;
+      ASSERT_EQ(openInput(name, file), errNone) << name;
+      std::string line;
+      EXPECT_EQ(readLine(file, line), errNone);
+      EXPECT_EQ(line, content) << name;
+    }
+    std::vector<std::string> names;
+    ASSERT_EQ(listMatching("E:*.*", names), errNone);
+    EXPECT_EQ(names, (std::vector<std::string>{"P1.40", "TYPE.RF", "VOLUME.RF"}));
+    drive.write("Distrib.Rf", "theirs");
+  }
+  InputFile theirs;
+  EXPECT_EQ(openInput("E:DISTRIB.RF", theirs), errNone);
 }
 
 TEST(DosFilesNames, FailuresAreErrorNumbers) {

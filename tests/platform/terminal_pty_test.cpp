@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,10 @@
 
 #include "platform/console.h"
 #include "platform/terminal_backend.h"
+#include "plot/plot_chart.h"
+#include "record/shared_data.h"
+#include "screen/plot_view.h"
+#include "tabular/hydrograph_plot.h"
 
 namespace {
 
@@ -580,6 +585,66 @@ TEST(TerminalPty, BoxesAndColoursFallBack) {
     if (!c.colour) {
       EXPECT_NE(std::find(parameters.begin(), parameters.end(), 1), parameters.end());
     }
+  }
+}
+
+// A plot as the tabular results give it: the outlet and three subareas over 32 times,
+// in the configured colours of the bundled configuration.
+PlotGrid workedPlot() {
+  shared.colorNormalFg = 7;
+  shared.colorBg = 1;
+  shared.colorHighlightFg = 15;
+  shared.colorKeyFg = 14;
+  HydrographPlot plot;
+  HydrographCurve outlet{"Outlet", {}, PlotInk::primary, 0, true};
+  for (int t = 0; t < 32; ++t) {
+    const double hours = 11 + 0.5 * t;
+    outlet.points.emplace_back(hours, 1955 * std::exp(-std::pow((hours - 12.5) / 1.2, 2)) + 40);
+  }
+  plot.outlet.push_back(outlet);
+  for (int k = 1; k <= 3; ++k) {
+    HydrographCurve subarea{"Subarea " + std::to_string(k),
+                            {},
+                            seriesInk(k),
+                            static_cast<uint8_t>(subareaMarks[k - 1]),
+                            false};
+    for (const auto& [hours, cfs] : outlet.points)
+      subarea.points.emplace_back(hours, cfs * (0.2 + 0.1 * k));
+    plot.subareas.push_back(subarea);
+  }
+  return drawChart(hydrographChart(plot, 0), true);
+}
+
+// A plot is drawn cell by cell in colour runs: about as many bytes as a full form, and
+// the terminal tells the program whether it shows colours.
+TEST(TerminalPty, APlotCostsAtMostTwiceAFullRepaint) {
+  for (const bool noColor : {false, true}) {
+    SCOPED_TRACE(noColor);
+    const PtyRun run = runOnPty([noColor](int report) {
+      if (noColor) setenv("NO_COLOR", "1", 1);
+      auto terminal = makeTerminalBackend();
+      const char shown = consoleInColour() ? 'C' : 'M';
+      if (write(report, &shown, 1) != 1) return 91;
+      consoleColor(7, 0);
+      consoleClear();
+      terminal->present(consoleBuffer());
+      writeMark(markA);
+      paintForm();
+      terminal->present(consoleBuffer());
+      writeMark(markB);
+      paintPlot(workedPlot());
+      terminal->present(consoleBuffer());
+      writeMark(markC);
+      return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+    EXPECT_EQ(run.report, noColor ? "M" : "C");
+    const std::string form = between(run.output, markA, markB);
+    const std::string plot = between(run.output, markB, markC);
+    EXPECT_NE(plot.find("1995 cfs at 12.5 h"), std::string::npos);
+    EXPECT_NE(plot.find("\u2580"), std::string::npos);  // half blocks
+    EXPECT_GT(form.size(), 1500u);
+    EXPECT_LE(plot.size(), 2 * form.size()) << form.size();
   }
 }
 

@@ -4,10 +4,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/dos_files.h"
 #include "platform/headless_backend.h"
 #include "platform/screen_text.h"
 #include "record/shared_data.h"
@@ -198,17 +202,117 @@ TEST(ConfigFile, ALongInvalidRecordStaysOnItsRow) {
   EXPECT_EQ(screenRowText(consoleBuffer(), 13), std::string(80, ' '));
 }
 
-TEST(ConfigFile, WithoutCommandTailReadsQw40CfgInTheWorkingDirectory) {
+// An environment variable set (or unset, for nullptr) while the guard lives.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~ScopedVariable() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// The working directory changed while the guard lives.
+class ScopedDirectory {
+ public:
+  explicit ScopedDirectory(const std::string& directory) {
+    EXPECT_NE(getcwd(previous_, sizeof previous_), nullptr);
+    EXPECT_EQ(chdir(directory.c_str()), 0);
+  }
+  ~ScopedDirectory() { EXPECT_EQ(chdir(previous_), 0); }
+
+ private:
+  char previous_[4096];
+};
+
+// Without a command tail the working directory's qw40.cfg is read, else the user's
+// (XDG_CONFIG_HOME when absolute, else ~/.config), else the bundled data's, whose
+// devices C: and D: reach the bundled data as D:. The first file found is the one read.
+TEST(ConfigFile, WithoutCommandTailTheFirstFileOfTheSearchIsRead) {
+  enum Xdg { unset, absolute, relative };
+  struct Case {
+    const char* what;
+    bool inWorking, inXdg, inHomeConfig;
+    Xdg xdg;
+    int sound;
+    const char* shown;  // the name read: "qw40.cfg", "xdg", "home" or "bundled"
+  };
+  const Case cases[] = {
+      {"the working directory first", true, true, true, absolute, 880, "qw40.cfg"},
+      {"then XDG_CONFIG_HOME", false, true, true, absolute, 990, "xdg"},
+      {"~/.config without XDG_CONFIG_HOME", false, true, true, unset, 770, "home"},
+      {"a relative XDG_CONFIG_HOME is not used", false, true, true, relative, 770, "home"},
+      {"with XDG_CONFIG_HOME, ~/.config is not tried", false, false, true, absolute, 800,
+       "bundled"},
+      {"then the bundled data", false, false, false, unset, 800, "bundled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConfigSession session;
+    setCommandTail("");
+    TempDrive home('F');
+    if (c.inWorking) session.drive.write("qw40.cfg", record("Sound G", "880"));
+    if (c.inXdg) home.write("xdg/qw40/qw40.cfg", record("Sound G", "990"));
+    if (c.inHomeConfig) home.write(".config/qw40/qw40.cfg", record("Sound G", "770"));
+    const std::string xdgDirectory = home.path() + "/xdg";
+    ScopedVariable homeVariable("HOME", home.path().c_str());
+    ScopedVariable xdgVariable("XDG_CONFIG_HOME", c.xdg == unset      ? nullptr
+                                                  : c.xdg == absolute ? xdgDirectory.c_str()
+                                                                      : "xdg");
+    ScopedDirectory working(session.drive.path());
+    const std::string shown = c.shown;
+    const std::string expected = shown == "xdg"       ? xdgDirectory + "/qw40/qw40.cfg"
+                                 : shown == "home"    ? home.path() + "/.config/qw40/qw40.cfg"
+                                 : shown == "bundled" ? defaultDataDirectory() + "/qw40.cfg"
+                                                      : shown;
+    EXPECT_EQ(configurationFileName(), expected);
+    const ConfigurationError error = readConfiguration();
+    EXPECT_EQ(error.kind, ConfigurationError::none) << error.fileName;
+    EXPECT_EQ(shared.soundSetting, c.sound);
+    if (shown == "bundled") {
+      EXPECT_EQ(session.drives(), "C:D:");
+    }
+  }
+}
+
+// A configuration named on the command line is the only one tried, and a faulty file
+// found by the search stops the program naming that file: neither falls through to the next.
+TEST(ConfigFile, NamedOrFoundFileIsTheOnlyOneRead) {
   ConfigSession session;
-  setCommandTail("");
-  EXPECT_EQ(configurationFileName(), "qw40.cfg");
+  TempDrive home('F');
   session.drive.write("qw40.cfg", record("Sound G", "880"));
-  char previous[4096];
-  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-  ASSERT_EQ(chdir(session.drive.path().c_str()), 0);
-  EXPECT_EQ(readConfiguration().kind, ConfigurationError::none);
-  ASSERT_EQ(chdir(previous), 0);
-  EXPECT_EQ(shared.soundSetting, 880);
+  ScopedVariable homeVariable("HOME", home.path().c_str());
+  ScopedVariable xdgVariable("XDG_CONFIG_HOME", nullptr);
+  ScopedDirectory working(session.drive.path());
+  setCommandTail("E:NONE.CFG");
+  const ConfigurationError named = readConfiguration();
+  EXPECT_EQ(named.kind, ConfigurationError::missing);
+  EXPECT_EQ(named.fileName, "E:NONE.CFG");
+  EXPECT_EQ(named.searched, std::vector<std::string>{session.drive.path()});
+
+  std::filesystem::remove(session.drive.path() + "/qw40.cfg");
+  const std::string user = home.write(".config/qw40/qw40.cfg", record("Device ", "C D"));
+  setCommandTail("");
+  const ConfigurationError found = readConfiguration();
+  EXPECT_EQ(found.kind, ConfigurationError::invalid);
+  EXPECT_EQ(found.fileName, user);
+  showConfigurationError(found);
+  const std::string row = screenRowText(consoleBuffer(), 12);
+  EXPECT_NE(row.find("qw40/qw40.cfg Configuration file invalid, see README.1st for"),
+            std::string::npos)
+      << row;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/procedure_form.h"
 #include "support/binary_run.h"
 #include "support/shell_session.h"
 #include "support/test_colours.h"
@@ -63,6 +64,17 @@ TEST(Program, CountyTypedOnAMethodScreenFillsTheStorms) {
   EXPECT_EQ(shared.stormRain[1], "3.2");
   EXPECT_EQ(shared.rain2yrDefault, "3.2");
   EXPECT_EQ(messageLine(run.lastScreen), "");
+}
+
+// The procedures know no other procedure: the program installs the hand-overs of F9 and
+// F10 at start-up, even when none were installed before.
+TEST(Program, InstallsTheHandOversOfTheProcedures) {
+  ShellSession session;
+  setHandOverProcedures({});
+  const HeadlessRun run = runHeadless(" 5{Enter}{PgDn}{PgDn}{F9}", runProgram);
+  ASSERT_TRUE(run.scriptEnded);
+  EXPECT_EQ(shared.returnLabel, "Tabular");
+  EXPECT_EQ(messageLine(run.lastScreen).find("not currently defined"), std::string::npos);
 }
 
 TEST(Program, DateTypedAgainAfterARefusal) {

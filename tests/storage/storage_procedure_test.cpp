@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+#include "plot/plot_chart.h"
+#include "record/computed_marks.h"
 #include "record/shared_data.h"
 #include "support/drive_list.h"
 #include "support/shell_session.h"
@@ -416,6 +419,37 @@ TEST(StorageProcedure, LeavingTheProcedure) {
   EXPECT_EQ(shared.storageState, 1);
   EXPECT_EQ(shared.storageArea, 640);
   EXPECT_EQ(shared.storageAreaUnits, 1);
+}
+
+TEST(StorageProcedure, F8AfterAComputePlotsTheStorageCurveAndEscGivesTheScreenBack) {
+  StorageSession session;
+  const HeadlessRun run = runHeadless(workedBasin + "40{Tab}{F7}x{F8}{F1}{Esc}{Esc}", storage);
+  ASSERT_TRUE(run.scriptEnded);
+  const std::size_t f8 = run.keysRead.size() - 4;
+  const ScreenBuffer& input = run.snapshots[f8];
+  EXPECT_EQ(screenTextAt(input, 25, 70, 11), "F9CN F8Plot");
+  const ScreenBuffer& plot = run.snapshots[f8 + 1];
+  EXPECT_EQ(screenTextAt(plot, 1, 24, 34), "STORAGE CURVE OF THE RAINFALL TYPE");
+  EXPECT_EQ(screenTextAt(plot, 2, 1, 38), "Storage volume / runoff volume (Vs/Vr)");
+  // The axis runs over the range the method allows, .1 to .8 of the peak inflow.
+  const std::string numbers = screenTextAt(plot, 23, 1, 80);
+  EXPECT_EQ(numbers.find("0.1"), numbers.find_first_not_of(' '));
+  EXPECT_EQ(numbers.substr(77, 3), "0.8");
+  // 40 cfs out of 100 in: the computed point at .4, its two ratios written beside it.
+  const double vsvr = static_cast<double>(shared.storageResultInches) / shared.storageRunoff;
+  const std::string label = "Qo/Qi 0.4  Vs/Vr " + plotNumber(vsvr, 3);
+  int pointRow = 0;
+  int labelRow = 0;
+  for (int row = 3; row <= 21; ++row) {
+    const std::string line = screenTextAt(plot, row, 1, 80);
+    if (line.find(label) != std::string::npos) labelRow = row;
+    if (line.find('\xFE', 10) != std::string::npos) pointRow = row;
+  }
+  ASSERT_NE(pointRow, 0);
+  EXPECT_EQ(std::abs(labelRow - pointRow), 1) << label;
+  EXPECT_NE(screenTextAt(run.snapshots[f8 + 2], 3, 1, 80).find("Storage Curve Plot"),
+            std::string::npos);
+  EXPECT_TRUE(sameCells(run.lastScreen, input));
 }
 
 }  // namespace

@@ -38,6 +38,16 @@ std::string screenTextAt(const ScreenBuffer& screen, int row, int column, int le
   return line.substr(static_cast<size_t>(column - 1), static_cast<size_t>(length));
 }
 
+bool sameCells(const ScreenBuffer& a, const ScreenBuffer& b) {
+  for (int row = 0; row < screenRows; ++row)
+    for (int column = 0; column < screenColumns; ++column) {
+      const Cell& x = a.cells[row][column];
+      const Cell& y = b.cells[row][column];
+      if (x.character != y.character || x.attribute != y.attribute) return false;
+    }
+  return true;
+}
+
 std::string screenTextAt(int row, int column, int length) {
   return screenTextAt(consoleBuffer(), row, column, length);
 }

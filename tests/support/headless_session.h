@@ -56,3 +56,5 @@ std::string screenText();
 std::string screenTextAt(int row, int column, int length);
 /// The same for a snapshot.
 std::string screenTextAt(const ScreenBuffer& screen, int row, int column, int length);
+/// Whether two screens hold the same character and attribute in every cell.
+bool sameCells(const ScreenBuffer& a, const ScreenBuffer& b);

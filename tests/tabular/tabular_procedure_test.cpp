@@ -385,6 +385,14 @@ TEST(TabularProcedure, HandOverReturnsToTheFirstSubareaWithTheValuesTakenOver) {
   EXPECT_EQ(shared.areaUnitsText, "Sq miles");
 }
 
+TEST(TabularProcedure, UnreadableDistributionFileIsReportedOnTheFirstScreen) {
+  TabularSession session;
+  session.drive.write("DISTRIB.RF", "");
+  const HeadlessRun run = runHeadless("{PgDn}", tabular);
+  EXPECT_EQ(messageLine(run.snapshots[0]), " Error reading DISTRIB.RF file - data ignored");
+  EXPECT_EQ(messageLine(run.lastScreen), "");
+}
+
 TEST(TabularProcedure, KeysOfTheDescriptionAndInputScreens) {
   struct Case {
     std::string keys;
@@ -418,6 +426,76 @@ TEST(TabularProcedure, KeysOfTheDescriptionAndInputScreens) {
   // PgDn from input screen 2 comes round to the description screen, and on to screen 1.
   EXPECT_EQ(screenTextAt(run.snapshots[3], 3, 5, 30), "Composite flood hydrographs ar");
   EXPECT_EQ(screenTextAt(run.lastScreen, 9, 23, 32), ">>>>> Basic Watershed Data <<<<<");
+}
+
+// Column of the first cell of row that holds character, 0 when none does.
+int columnOf(const ScreenBuffer& screen, int row, char character) {
+  const std::string line = screenTextAt(screen, row, 1, screenColumns);
+  const std::size_t at = line.find(character);
+  return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+TEST(TabularProcedure, F8OnTheResultsScreenPlotsTheHydrographsAndEscGivesTheScreenBack) {
+  TabularSession session;
+  const HeadlessRun run =
+      runHeadless(workedExample + "{F7}{Right}{F8}{PgDn}{F1}{Esc}{Esc}x", tabular);
+  ASSERT_TRUE(run.scriptEnded);
+  ASSERT_EQ(run.snapshots.size(), run.keysRead.size());
+  const std::size_t f8 = run.keysRead.size() - 6;
+  const ScreenBuffer& results = run.snapshots[f8];
+  EXPECT_EQ(screenTextAt(results, 23, 75, 6), "F8Plot");
+  EXPECT_EQ(attributeAt(results, 23, 75),
+            textAttribute(testColours::keyFg, testColours::background));
+
+  // The plot: the outlet peak of the results row, marked above its cell.
+  const ScreenBuffer& plot = run.snapshots[f8 + 1];
+  EXPECT_EQ(screenTextAt(plot, 1, 19, 43), "OUTLET HYDROGRAPH AND SUBAREA CONTRIBUTIONS");
+  EXPECT_EQ(screenTextAt(plot, 2, 1, 15), "Discharge (cfs)");
+  int markerRow = 0;
+  for (int row = 3; row <= 21 && markerRow == 0; ++row)
+    if (columnOf(plot, row, '\x1F') != 0) markerRow = row;
+  ASSERT_NE(markerRow, 0);
+  const int marker = columnOf(plot, markerRow, '\x1F');
+  EXPECT_EQ(screenTextAt(plot, markerRow, marker + 2, 18), "1995 cfs at 12.5 h");
+  // The outlet curve stands in the cell below the marker, in the highlight colour.
+  EXPECT_EQ(attributeAt(plot, markerRow + 1, marker) & 0x0F, testColours::highlightFg);
+  EXPECT_NE(screenTextAt(plot, 24, 1, 80).find("Time (hours)"), std::string::npos);
+  // Subarea 1 is drawn on top first; PgDn takes subarea 2.
+  EXPECT_EQ(screenTextAt(plot, 4, 68, 12), "\x10\xDB Subarea 1");
+  const ScreenBuffer& second = run.snapshots[f8 + 2];
+  EXPECT_EQ(screenTextAt(second, 4, 68, 12), " \xDB Subarea 1");
+  EXPECT_EQ(screenTextAt(second, 5, 68, 12), "\x10\xDB Subarea 2");
+  EXPECT_NE(screenTextAt(run.snapshots[f8 + 3], 3, 1, 80).find("Hydrograph Plot"),
+            std::string::npos);
+  EXPECT_TRUE(sameCells(run.snapshots[f8 + 4], second));
+  // Esc: the results screen as it was, window and all.
+  EXPECT_TRUE(sameCells(run.snapshots[f8 + 5], results));
+  EXPECT_EQ(shared.tabularState, 2);
+}
+
+TEST(TabularProcedure, WithoutColourThePlotTellsTheSubareasApartByTheirMarks) {
+  TabularSession session;
+  setConsoleInColour(false);
+  const HeadlessRun run = runHeadless(workedExample + "{F7}{F8}", tabular);
+  setConsoleInColour(true);
+  ASSERT_TRUE(run.scriptEnded);
+  const std::string screen = screenText(run.lastScreen);
+  EXPECT_NE(screen.find("+ Subarea 1"), std::string::npos);
+  EXPECT_NE(screen.find("o Subarea 2"), std::string::npos);
+  EXPECT_NE(screen.find("x Subarea 3"), std::string::npos);
+  int plusses = 0;
+  for (int row = 3; row <= 21; ++row)
+    for (int column = 7; column <= 60; ++column)
+      plusses += screenTextAt(run.lastScreen, row, column, 1) == "+";
+  EXPECT_GT(plusses, 20);
+}
+
+TEST(TabularProcedure, F8IsNotDefinedOnTheInputScreens) {
+  TabularSession session;
+  const HeadlessRun run = runHeadless(workedExample + "{F7}{Esc}{F8}", tabular);
+  ASSERT_TRUE(run.scriptEnded);
+  EXPECT_EQ(messageLine(run.lastScreen), " Function key F8 is not currently defined");
+  EXPECT_EQ(screenTextAt(run.lastScreen, 23, 75, 6), "      ");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "curvenumber/cover_loading.h"
 #include "curvenumber/cover_table.h"
 #include "files/report_frame.h"
 #include "files/reports/report_bodies.h"
@@ -263,7 +264,7 @@ bool printed(int s) {
 
 void printCurveNumberReport() {
   // A project loaded from a file names its land uses by cover record only.
-  if (!coverTableLoaded()) loadCoverTable();
+  if (!coverTableLoaded() && !loadCoverTable()) shared.message = coverLoadFailedText;
   for (int s = 1; s <= 11 && !reportFailed(); ++s) {
     if (printed(s)) subareaReport(s);
   }

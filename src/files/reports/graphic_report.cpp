@@ -5,6 +5,7 @@
 #include "files/reports/report_text.h"
 #include "platform/number_text.h"
 #include "record/shared_data.h"
+#include "record/units.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void watershedLines() {
   if (shared.graphicAreaUnits == 1) {
     reportText(printedNumber(shared.graphicArea) + markAt(marks, 1) + " Acres");
   } else if (shared.graphicAreaUnits == 2) {
-    reportText(printedNumber(shared.graphicArea / 640.0f) + markAt(marks, 1) + " Sq Mi");
+    reportText(printedNumber(shared.graphicArea / acresPerSqMi) + markAt(marks, 1) + " Sq Mi");
   }
   reportLineEnd();
   reportAt(9, "Runoff Curve Number  : ");
@@ -72,7 +73,7 @@ void watershedLines() {
     case 2:
       reportText(printedNumber(shared.pondSqMi) +
                  formatPicture("Sq miles   ##.# % of Drainage Area",
-                               100.0f * 640.0f * shared.pondSqMi / shared.graphicArea));
+                               100.0f * acresPerSqMi * shared.pondSqMi / shared.graphicArea));
       break;
     case 3:
       reportText(printedNumber(shared.pondPercent) + "% of Drainage Area");
@@ -121,7 +122,7 @@ void printGraphicReport() {
   emptyRow(columns);
   if (shared.graphicAreaUnits == 1) {
     pictureRow("Unit Peak Discharge  |", "#.### |", columns,
-               [](int k) { return shared.stormUnitPeak[k] / 640.0f; });
+               [](int k) { return shared.stormUnitPeak[k] / acresPerSqMi; });
   } else {
     pictureRow("Unit Peak Discharge  |", "##### |", columns,
                [](int k) { return shared.stormUnitPeak[k]; });

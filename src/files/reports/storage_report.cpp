@@ -5,6 +5,7 @@
 #include "files/reports/report_text.h"
 #include "platform/number_text.h"
 #include "record/shared_data.h"
+#include "record/units.h"
 
 void printStorageReport() {
   const std::string& marks = shared.computedMarks;
@@ -13,7 +14,7 @@ void printStorageReport() {
 
   reportAt(5, "Drainage Area: ");
   if (shared.storageAreaUnits == 2) {
-    reportText(printedNumber(shared.storageArea / 640.0f) + markAt(marks, 41) + " Sq miles");
+    reportText(printedNumber(shared.storageArea / acresPerSqMi) + markAt(marks, 41) + " Sq miles");
   } else {
     reportText(printedNumber(shared.storageArea) + markAt(marks, 41));
     if (shared.storageAreaUnits == 1) reportText(" Acres");

@@ -272,6 +272,7 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
   // The screens are drawn by the cell writer, which sets colours itself; the
   // library only reads keys, switches screens and shows the size notice.
   if (!monochrome_ && has_colors()) colorCount_ = tigetnum(const_cast<char*>("colors"));
+  setConsoleInColour(!monochrome_ && colorCount_ >= 8);
   writer_.load();
   for (const FallbackKey& key : fallbackKeys) {
     if (key_defined(key.sequence) == 0) define_key(key.sequence, key.code);

@@ -1,0 +1,6 @@
+#pragma once
+
+// Unit constants shared by every procedure, report and export.
+
+/// Acres in one square mile.
+inline constexpr float acresPerSqMi = 640;
