@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hydrology/composite.h"
+#include "hydrology/exact_outlet.h"
 #include "hydrology/hydrograph_table.h"
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -83,8 +84,7 @@ void compute(TabularRun& run) {
   shared.tabularState = 2;
 }
 
-// The results screen: the arrows move the window, F6 shows the exact outlet peak, Esc
-// returns to the input screen.
+// The results screen: the arrows move the window, Esc returns to the input screen.
 void resultsKey(TabularRun& run, int key) {
   ProcedureForm& form = run.form;
   if (key == keyEsc) {
@@ -97,8 +97,6 @@ void resultsKey(TabularRun& run, int key) {
     }
     run.windowStart = start;
     showFormPage(form, resultsPage);
-  } else if (key == exactPeakKey) {
-    showMessage(exactPeakMessage(run.table.userType));
   } else {
     showMessage(" Invalid keystroke, ignored ");
   }
@@ -191,8 +189,10 @@ void describe(TabularRun& run) {
   hooks.plotViews = [](const ProcedureForm&) {
     return shared.tabularState == 2 ? std::max(namedSubareaCount(), 1) : 0;
   };
-  hooks.plot = [](const ProcedureForm&, int view, bool colour) {
-    return drawChart(hydrographChart(tableHydrographs(), view), colour);
+  hooks.plot = [&run](const ProcedureForm&, int view, bool colour) {
+    HydrographPlot plot = tableHydrographs();
+    addExactOutlet(plot, exactOutletOf(shared, run.table.userType));
+    return drawChart(hydrographChart(plot, view), colour);
   };
 }
 

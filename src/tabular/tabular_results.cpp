@@ -1,11 +1,9 @@
 #include "tabular/tabular_results.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "hydrology/composite.h"
-#include "hydrology/exact_outlet.h"
 #include "platform/console.h"
 #include "platform/number_text.h"
 #include "record/shared_data.h"
@@ -60,20 +58,6 @@ void drawResultsScreen(int start) {
     row += k == 2 || k == 5 || k == 8 ? 2 : 1;
   }
   consolePrintAt(22, flowColumn, flowsText(compositeRow, start));
-  setColour(ColourRole::key);
-  consolePrintAt(23, 3, "F6");
-  setNormalColor();
-  consolePrintAt(23, 7, "Exact outlet peak");
-}
-
-std::string exactPeakMessage(const std::string& userType) {
-  const ExactOutlet exact = exactOutletOf(shared, userType);
-  if (!exact.available) return exactUnavailableText(shared.tabRainType);
-  const int peak = shared.hydroPeakIndex[compositeRow];
-  return " Exact outlet peak " + numberText(static_cast<float>(std::round(exact.peak.flow))) +
-         " cfs at " + numberText(static_cast<float>(roundTo(exact.peak.hour, 2))) + " h; table " +
-         std::to_string(shared.hydroFlow[compositeRow][peak]) + " cfs at " +
-         numberText(shared.hydroTime[peak]) + " h ";
 }
 
 void drawFlowPathScreen(const FlowTrace& trace) {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-
 #include "hydrology/flow_paths.h"
-#include "platform/keys.h"
 
 // The two screens a tabular compute ends on: the subarea and composite flows
 // at ten consecutive times (48), and after a failed compute the downstream
@@ -19,16 +16,8 @@ int firstWindowColumn(int peakIndex, int timeCount);
 int scrolledWindow(int start, int timeCount, bool later);
 
 /// Paints the results screen with the window from time index start: the times, the flow of
-/// every named subarea and the composite flow, and on row 23 the key of the exact peak.
+/// every named subarea and the composite flow.
 void drawResultsScreen(int start);
-
-/// The key of the results screen that shows the exact outlet peak.
-constexpr int exactPeakKey = keyF6;
-
-/// What that key shows on the message line for the computed results in the shared record:
-/// the exact outlet peak and its time beside the table's, or why there is none (userType:
-/// the name of the user's own distribution, four blanks without one).
-std::string exactPeakMessage(const std::string& userType);
 /// Paints the flow-path screen: the identification lines, and for every named subarea its
 /// time to the outlet and the subareas below it on its path.
 void drawFlowPathScreen(const FlowTrace& trace);

@@ -17,6 +17,7 @@
 #include "platform/number_text.h"
 #include "support/drive_list.h"
 #include "support/shell_session.h"
+#include "tabular/hydrograph_plot.h"
 #include "tabular/tabular_results.h"
 
 namespace {
@@ -182,37 +183,6 @@ TEST(TabularProcedure, ArrowsScrollTheResultsAndEscReturnsToTheInputScreen) {
   EXPECT_EQ(screenTextAt(run.lastScreen, 6, 29, 24), ">>>>> Subarea Data <<<<<");
   EXPECT_TRUE(cursorAt(run.lastScreen, 16, 1));
   EXPECT_EQ(shared.tabularState, 2);
-}
-
-// F6 on the results screen, which names it on row 23: the exact outlet peak and its time on
-// the message line beside the table's; for the user's own distribution, here DISTRIB.RF
-// under the name II, that there is none. The screen stays as it was.
-TEST(TabularProcedure, F6ShowsTheExactOutletPeakOnTheResultsScreen) {
-  for (const bool ownDistribution : {false, true}) {
-    SCOPED_TRACE(ownDistribution);
-    TabularSession session;
-    if (ownDistribution) session.drive.write("DISTRIB.RF", bundledFile("TYPEII.TBL"));
-    const HeadlessRun run = runHeadless("5{Enter}" + workedExample + "{F7}{F6}", menuForever);
-    ASSERT_TRUE(run.scriptEnded);
-    const ScreenBuffer& screen = run.lastScreen;
-    EXPECT_EQ(screenTextAt(screen, 23, 3, 21), "F6  Exact outlet peak");
-    EXPECT_EQ(screenTextAt(screen, 22, 2, 5), "Total");
-    const std::string message = messageLine(screen);
-    if (ownDistribution) {
-      EXPECT_EQ(message, " No exact hydrograph for type II: only for types I, IA, II, III");
-      continue;
-    }
-    const ExactOutlet exact = exactOutletOf(shared, "    ");
-    ASSERT_TRUE(exact.available);
-    const std::string lead = " Exact outlet peak ";
-    ASSERT_EQ(message.substr(0, lead.size()), lead) << message;
-    EXPECT_NEAR(std::atof(message.c_str() + lead.size()), exact.peak.flow, 0.5);
-    const int peak = shared.hydroPeakIndex[11];
-    EXPECT_NE(message.find("; table " + std::to_string(shared.hydroFlow[11][peak]) + " cfs at " +
-                           numberText(shared.hydroTime[peak]) + " h"),
-              std::string::npos)
-        << message;
-  }
 }
 
 TEST(TabularProcedure, FailedComputeShowsTheFlowPathsAndTheReason) {
@@ -460,17 +430,43 @@ TEST(TabularProcedure, F8OnTheResultsScreenPlotsTheHydrographsAndEscGivesTheScre
   // The outlet curve stands in the cell below the marker, in the highlight colour.
   EXPECT_EQ(attributeAt(plot, markerRow + 1, marker) & 0x0F, testColours::highlightFg);
   EXPECT_NE(screenTextAt(plot, 24, 1, 80).find("Time (hours)"), std::string::npos);
-  // Subarea 1 is drawn on top first; PgDn takes subarea 2.
-  EXPECT_EQ(screenTextAt(plot, 4, 68, 12), "\x10\xDB Subarea 1");
+  // Subarea 1 is drawn on top first; PgDn takes subarea 2. The legend names the outlet and
+  // the exact outlet with its peak (the longest entry) first.
+  EXPECT_EQ(screenTextAt(plot, 4, 43, 16), " \xDB Outlet, exact");
+  EXPECT_EQ(screenTextAt(plot, 5, 43, 12), "\x10\xDB Subarea 1");
   const ScreenBuffer& second = run.snapshots[f8 + 2];
-  EXPECT_EQ(screenTextAt(second, 4, 68, 12), " \xDB Subarea 1");
-  EXPECT_EQ(screenTextAt(second, 5, 68, 12), "\x10\xDB Subarea 2");
+  EXPECT_EQ(screenTextAt(second, 5, 43, 12), " \xDB Subarea 1");
+  EXPECT_EQ(screenTextAt(second, 6, 43, 12), "\x10\xDB Subarea 2");
   EXPECT_NE(screenTextAt(run.snapshots[f8 + 3], 3, 1, 80).find("Hydrograph Plot"),
             std::string::npos);
   EXPECT_TRUE(sameCells(run.snapshots[f8 + 4], second));
   // Esc: the results screen as it was, window and all.
   EXPECT_TRUE(sameCells(run.snapshots[f8 + 5], results));
   EXPECT_EQ(shared.tabularState, 2);
+}
+
+// The plot draws the exact outlet hydrograph beside the table's, its peak in its legend
+// label and the table's marked on the curve; for the user's own distribution, here
+// DISTRIB.RF under the name II, the legend says there is none.
+TEST(TabularProcedure, ThePlotDrawsTheExactOutletCurveWithItsPeak) {
+  for (const bool ownDistribution : {false, true}) {
+    SCOPED_TRACE(ownDistribution);
+    TabularSession session;
+    if (ownDistribution) session.drive.write("DISTRIB.RF", bundledFile("TYPEII.TBL"));
+    const HeadlessRun run = runHeadless(workedExample + "{F7}{F8}", tabular);
+    ASSERT_TRUE(run.scriptEnded);
+    const std::string screen = screenText(run.lastScreen);
+    EXPECT_NE(screen.find("1995 cfs at 12.5 h"), std::string::npos) << screen;
+    if (ownDistribution) {
+      EXPECT_NE(screen.find("  No exact hydrograph for type II"), std::string::npos) << screen;
+      EXPECT_EQ(screen.find("Outlet, exact"), std::string::npos);
+      continue;
+    }
+    const ExactOutlet exact = exactOutletOf(shared, "    ");
+    ASSERT_TRUE(exact.available);
+    const std::string label = "\xDB Outlet, exact: " + peakText(exact.peak.flow, exact.peak.hour);
+    EXPECT_NE(screen.find(label), std::string::npos) << label << "\n" << screen;
+  }
 }
 
 TEST(TabularProcedure, WithoutColourThePlotTellsTheSubareasApartByTheirMarks) {
