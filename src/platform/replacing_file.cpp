@@ -79,15 +79,33 @@ int hostFailure(ReplacingFile& file, const std::string& path) {
   return errorFromErrno(file.systemError, path);
 }
 
-// Flushes the buffered text and the file itself to the disk, then closes it.
-int finishTemporary(ReplacingFile& file) {
+// Flushes the buffered text and, for a file on the disk, the file itself, then closes it. A
+// pipe or a device has no disk copy to sync.
+int finishOutput(ReplacingFile& file, const std::string& path) {
   std::FILE* handle = file.output.handle;
   file.output.handle = nullptr;
   int error = errNone;
-  if (std::fflush(handle) != 0 || std::ferror(handle) || ::fsync(::fileno(handle)) != 0)
-    error = hostFailure(file, file.temporaryPath);
-  if (std::fclose(handle) != 0 && error == errNone) error = hostFailure(file, file.temporaryPath);
+  if (std::fflush(handle) != 0 || std::ferror(handle) ||
+      (!file.direct && ::fsync(::fileno(handle)) != 0))
+    error = hostFailure(file, path);
+  if (std::fclose(handle) != 0 && error == errNone) error = hostFailure(file, path);
   return error;
+}
+
+// Opens an existing target that is not a regular file for writing in place.
+int openDirect(const std::string& targetPath, ReplacingFile& file) {
+  const int fd = ::open(targetPath.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return hostFailure(file, targetPath);
+  std::FILE* handle = ::fdopen(fd, "wb");
+  if (!handle) {
+    const int error = hostFailure(file, targetPath);
+    ::close(fd);
+    return error;
+  }
+  file.output.handle = handle;
+  file.targetPath = targetPath;
+  file.direct = true;
+  return errNone;
 }
 
 }  // namespace
@@ -104,6 +122,7 @@ int openReplacing(std::string_view dosName, ReplacingFile& file) {
 int openReplacingPath(const std::string& hostPath, ReplacingFile& file) {
   abandonReplacing(file);
   file.systemError = 0;
+  file.direct = false;
   std::string targetPath = hostPath;
   // A link is followed, as writing the file in place would follow it.
   char real[PATH_MAX];
@@ -115,6 +134,7 @@ int openReplacingPath(const std::string& hostPath, ReplacingFile& file) {
     if (S_ISDIR(st.st_mode)) return failed(file, EISDIR, errPathAccess);
     // A write-protected file stays protected, as it would against writing in place.
     if (::access(targetPath.c_str(), W_OK) != 0) return failed(file, errno, errPermissionDenied);
+    if (!S_ISREG(st.st_mode)) return openDirect(targetPath, file);
   }
   const std::string directory = directoryOf(targetPath);
   if (::stat(directory.c_str(), &st) != 0) return failed(file, errno, errPathNotFound);
@@ -148,8 +168,9 @@ int writeReplacing(ReplacingFile& file, std::string_view text) {
 }
 
 int commitReplacing(ReplacingFile& file, bool keepBackup) {
+  if (file.output.handle && file.direct) return finishOutput(file, file.targetPath);
   if (!file.output.handle || file.temporaryPath.empty()) return failed(file, EBADF, errBadFileMode);
-  if (int error = finishTemporary(file)) {
+  if (int error = finishOutput(file, file.temporaryPath)) {
     abandonReplacing(file);
     return error;
   }

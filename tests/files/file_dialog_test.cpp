@@ -1,6 +1,7 @@
 #include "files/file_dialog.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "files/project_file.h"
 #include "files/project_fixture.h"
@@ -97,6 +98,15 @@ TEST(FileDialog, QuestionsAndTheirOutcomes) {
       {"a damaged file", loadDialog, "EBAD{Enter}",
        " Complete pathname (BackSpace to alter path) , then press <Enter>",
        "1LOAD unsuccessful, err code = 62 "},
+      // A FIFO would be waited on for ever: it is no project file.
+      {"a FIFO", loadDialog, "EPIPE{Enter}N", " File not found - enter (Y) to try again",
+       "1LOAD cancelled "},
+      {"a file cut in its last number", loadDialog, "ECUT{Enter}",
+       " Complete pathname (BackSpace to alter path) , then press <Enter>",
+       "1LOAD unsuccessful, err code = 66 "},
+      {"a file too large to be a project", loadDialog, "EHUGE{Enter}",
+       " Complete pathname (BackSpace to alter path) , then press <Enter>",
+       "1LOAD unsuccessful, err code = 67 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -104,6 +114,13 @@ TEST(FileDialog, QuestionsAndTheirOutcomes) {
     session.drive.write("OLD.40", "x");
     session.drive.write("BAD.40", "\" \",\" \",\"Version 2.00\",0,0,0\r\n\"");
     session.drive.makeDirectory("DIR.40");
+    ASSERT_EQ(::mkfifo((session.drive.path() + "/PIPE.40").c_str(), 0600), 0);
+    SharedProjectData outflow = shared;
+    outflow.storageResultOutflow = 17.5f;
+    const std::string whole = projectText(session.drive, outflow);
+    ASSERT_EQ(whole.substr(whole.size() - 7), ",17.5\r\n");
+    session.drive.write("CUT.40", whole.substr(0, whole.size() - 4));
+    session.drive.write("HUGE.40", whole + std::string(maxProjectFileBytes, '\n'));
     const SharedProjectData before = shared;
     const HeadlessRun run = runHeadless(c.keys, c.dialog);
     ASSERT_FALSE(run.scriptEnded);

@@ -96,6 +96,25 @@ TEST(TabularReport, NineSubareasContinueOnASecondPage) {
   EXPECT_EQ(countOf(printed, "P - Peak Flow      \r\n\f"), 2);
 }
 
+// Names emptied before the last compute: their rows keep their data, but they are no
+// subareas of the results and get neither a column nor a share of the total area.
+TEST(TabularReport, ColumnsAreTheSubareasOfTheLastCompute) {
+  ShellSession session;
+  shared.tabularState = 2;
+  shared.hydroTimeCount = 1;
+  shared.hydroTime[1] = 12;
+  for (int k = 1; k <= 5; ++k) {
+    shared.subareaName[k] = k <= 3 ? "S" + std::to_string(k) : "";
+    shared.tabCN[k] = 70;
+    shared.tabArea[k] = k <= 3 ? 1.5f : 1.f;
+  }
+  const std::vector<std::string> lines = printedLines(printToPrinter("Y").run.printed);
+  EXPECT_TRUE(hasLine(lines, "Total watershed area:  4.500 sq mi  Rainfall type: " +
+                                 std::string(6, ' ') + "Frequency:  years"));
+  EXPECT_TRUE(hasLine(lines, "Area(sq mi)   1.50   1.50   1.50 "));
+  EXPECT_TRUE(hasLine(lines, std::string(13, ' ') + "  S1     S2     S3   "));
+}
+
 // Subareas of eight segments with both totals take 19 lines each: two to a page.
 TEST(TcTtReport, PagesHoldTwoSubareasOfNineteenLines) {
   ShellSession session;

@@ -231,9 +231,19 @@ TEST(CommandLineBinary, BadCommandLinesGiveOneUsageLineAndStatus2) {
     EXPECT_NE(run.err.find("usage: qw40"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
   }
-  BinaryRun help = runBinary({"--help"}, scratch);
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+  const std::pair<std::vector<std::string>, const char*> helps[] = {
+      {{"--help"}, "--headless"},
+      {{"report", "--help"}, "usage: qw40 report"},
+      {{"export", "--help"}, "usage: qw40 export"},
+      {{"export", "--csv", "x.csv", "--help"}, "usage: qw40 export"},
+  };
+  for (const auto& [args, shown] : helps) {
+    SCOPED_TRACE(args[0]);
+    const BinaryRun help = runBinary(args, scratch);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find(shown), std::string::npos);
+    EXPECT_EQ(help.err, "");
+  }
   // The version the title screen shows, whatever else is on the line.
   for (const auto& args :
        std::vector<std::vector<std::string>>{{"--version"}, {"--drive", "E=.", "--version"}}) {
