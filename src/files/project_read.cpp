@@ -66,6 +66,7 @@ void clearCountedEntries(SharedProjectData& d) {
     for (int j = 1; j <= project_fields::maxLandUses; ++j) {
       d.landUseCode[k][j] = {};
       d.landUseArea[k][j].clear();
+      d.landUseExact[k][j] = 0;
     }
     for (int g = 1; g <= 4; ++g) {
       d.urbanLandUse[k][g][1] = "**";

@@ -149,6 +149,37 @@ TEST(TcTtReport, PagesHoldTwoSubareasOfNineteenLines) {
   EXPECT_NE(pages[2].find("--- Sheet Flow Surface Codes ---"), std::string::npos);
 }
 
+// A channel line keeps its columns for values that fit, and a blank between any two cells.
+TEST(TcTtReport, ChannelCellsStayApart) {
+  struct Case {
+    const char* n;
+    const char* area;
+    const char* line;
+  };
+  const Case cases[] = {
+      {".05", "10",
+       "Open Channel          1000     .005            .05 10      8       3      0.100"},
+      {".015", "7",
+       "Open Channel          1000     .005            .015 7      8       3      0.100"},
+      {".045", "30",
+       "Open Channel          1000     .005            .045 30     8       3      0.100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    ShellSession session;
+    shared.segLength[5][1] = "1000";
+    shared.segSlope[5][1] = ".005";
+    shared.segCode[5][1] = c.n;
+    shared.chanArea[1][1] = c.area;
+    shared.chanWp[1][1] = "8";
+    shared.chanVelocity[1][1] = "3";
+    shared.segTime[5][1] = .1f;
+    shared.subareaTc[1] = .1f;
+    const std::vector<std::string> lines = printedLines(printToPrinter("Y").run.printed);
+    EXPECT_TRUE(hasLine(lines, c.line));
+  }
+}
+
 // Soil-group totals in their four columns, and one record with areas in two groups.
 TEST(CurveNumberReport, SoilGroupTotalsFitFourColumns) {
   struct Case {
