@@ -98,6 +98,9 @@ TEST(CommandLine, ParsesTheBatchCommands) {
   EXPECT_EQ(line.projects, (std::vector<std::string>{"A.40", "-odd.40"}));
   EXPECT_EQ(line.csvPath, drive.path());
   EXPECT_EQ(line.svgPath, drive.path());
+  EXPECT_FALSE(line.exact);
+  ASSERT_TRUE(parseCommandLine({"export", "--exact", "--csv", "x.csv", "A.40"}, line, error));
+  EXPECT_TRUE(line.exact);
 
   // Only as the first word: later it names a configuration file.
   ASSERT_TRUE(parseCommandLine({"--headless", "report"}, line, error));
@@ -115,6 +118,9 @@ TEST(CommandLine, RefusesBadBatchCommands) {
       {{"report"}, "report needs a project file"},
       {{"export", "--csv", "x.csv"}, "export needs a project file"},
       {{"export", "A.40"}, "export needs --csv or --svg"},
+      {{"export", "--exact", "A.40"}, "export needs --csv or --svg"},
+      {{"export", "--exact=1", "--csv", "x.csv", "A.40"}, "unknown option --exact=1"},
+      {{"report", "--exact", "A.40"}, "unknown option --exact"},
       {{"report", "-o"}, "-o needs a value"},
       {{"report", "-o", "", "A.40"}, "-o needs a file name"},
       {{"report", "--csv", "x.csv", "A.40"}, "unknown option --csv"},
