@@ -76,9 +76,12 @@ tables: deps $(BUILD)/CMakeCache.txt
 # Builds the libFuzzer targets with clang++ into $(FUZZ_BUILD) and runs each for
 # FUZZ_TIME seconds. New inputs collect in $(FUZZ_BUILD)/corpus, faults in
 # $(FUZZ_BUILD)/crashes; a fault once fixed goes into fuzz/corpus/<target>/.
+# Inputs grow no longer than the longest seed unless told: the whole-program
+# target gets sessions of up to WHOLE_PROGRAM_MAX_LEN bytes of keys.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
 FUZZ_TARGETS ?= $(basename $(notdir $(wildcard fuzz/targets/*.cpp)))
+WHOLE_PROGRAM_MAX_LEN ?= 8192
 
 fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DQW40_FUZZ=ON -DQW40_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++
@@ -86,7 +89,8 @@ fuzz:
 	@mkdir -p $(FUZZ_BUILD)/crashes
 	@for target in $(FUZZ_TARGETS); do \
 	  echo "== $$target"; mkdir -p $(FUZZ_BUILD)/corpus/$$target; \
-	  $(FUZZ_BUILD)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
+	  length=; [ $$target = whole_program ] && length=-max_len=$(WHOLE_PROGRAM_MAX_LEN); \
+	  $(FUZZ_BUILD)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 $$length \
 	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$target- -print_final_stats=1 \
 	    $(FUZZ_BUILD)/corpus/$$target fuzz/corpus/$$target || exit 1; \
 	done

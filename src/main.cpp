@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <sstream>
@@ -45,6 +46,9 @@ int runTerminalMain() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Under a file-size limit a write past it fails with its error, which every writer
+  // reports, instead of a signal that ends the program with unsaved data and a raw terminal.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc > 1 && std::string_view(argv[1]) == "rainfall")
     return runRainfallCommand(std::vector<std::string>(argv + 2, argv + argc));
   CommandLine line;

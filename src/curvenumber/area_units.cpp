@@ -39,22 +39,33 @@ void eraseAllLandUse() {
     shared.subareaCN[s] = 0;
     for (int k = 1; k <= 15; ++k) {
       shared.landUseArea[s][k].clear();
+      shared.landUseExact[s][k] = 0;
       shared.landUseCode[s][k] = {};
     }
     shared.landUseCount[s] = 0;
   }
 }
 
-// Converts the entries of subarea by factor; false when it overflowed.
+// The sum of the precise areas of subarea's entries.
+double exactTotal(int s) {
+  double total = 0;
+  for (int k = 1; k <= shared.landUseCount[s]; ++k) total += landUseAreaValue(s, k);
+  return total;
+}
+
+// Converts the entries of subarea by factor; false when it overflowed. The total is that
+// of the precise values, so that percentages made from it add up to 100.
 bool convertSubarea(int s, double factor) {
   shared.subareaArea[s] = 0;
   double total = 0;
   for (int k = 1; k <= shared.landUseCount[s]; ++k) {
-    const double v = textValue(shared.landUseArea[s][k]) * factor;
+    // Nine decimals are far finer than any area, and spare a whole number the last bit of
+    // a product that would show it with a point ("96.0" for 96 / 640 * 640).
+    const double v = std::round(landUseAreaValue(s, k) * factor * 1e9) / 1e9;
     if (v > largestEntry) return false;
-    const std::string text = fourCharacterArea(v);
-    shared.landUseArea[s][k] = text;
-    total += textValue(text);
+    shared.landUseArea[s][k] = fourCharacterArea(v);
+    shared.landUseExact[s][k] = v;
+    total += v;
   }
   shared.subareaArea[s] = static_cast<float>(std::floor(total * 1000 + 0.5) / 1000);
   return shared.subareaArea[s] <= largestTotal;
@@ -73,6 +84,21 @@ void clearSubarea(int s) {
 }
 
 }  // namespace
+
+double landUseAreaValue(int subarea, int k) {
+  const std::string& text = shared.landUseArea[subarea][k];
+  const double exact = shared.landUseExact[subarea][k];
+  if (exact > 0 && fourCharacterArea(exact) == text) return exact;
+  return textValue(text);
+}
+
+double landUseAreaRounding(int subarea, int k) {
+  const std::string& text = shared.landUseArea[subarea][k];
+  const std::size_t point = text.find('.');
+  if (text.size() != 4 || point == std::string::npos || point == 3) return 0;
+  if (landUseAreaValue(subarea, k) != textValue(text)) return 0;
+  return 0.5 / std::pow(10.0, static_cast<double>(3 - point));
+}
 
 std::string fourCharacterArea(double v) {
   const std::string t1 = exponentWrittenOut(" " + doubleNumberText(v));
@@ -107,8 +133,10 @@ AreaUnitsChange convertAreaUnits(char letter,
   const double factor = units == 1 ? double{acresPerSqMi} : 1 / double{acresPerSqMi};
   for (int s = 1; s <= 11; ++s) {
     if (shared.subareaArea[s] == 0) continue;
+    const double whole = exactTotal(s);
     const double subareaFactor =
-        units == 3 ? 100 / static_cast<double>(shared.subareaArea[s]) : factor;
+        units != 3 ? factor
+                   : 100 / (whole > 0 ? whole : static_cast<double>(shared.subareaArea[s]));
     if (convertSubarea(s, subareaFactor)) continue;
     clearSubarea(s);
     change.message = " Conversion overflow on subarea # " + numberText(static_cast<float>(s)) +

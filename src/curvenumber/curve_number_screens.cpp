@@ -176,7 +176,7 @@ void drawSelectionSummary() {
     const int row = firstSummaryRow + subarea - 1;
     consolePrintAt(row, 50, std::string(30, ' '));
     if (shared.subareaArea[subarea] <= 0) continue;
-    consolePrintAt(row, 50, formatPicture("#####.###", shared.subareaArea[subarea]));
+    consolePrintAt(row, 50, fittedPicture("#####.###", shared.subareaArea[subarea]));
     consolePrintAt(row, 71, printedNumber(static_cast<float>(shared.subareaCN[subarea])));
   }
 }
@@ -188,7 +188,7 @@ void drawLandUseTotal(int landUsePage) {
   consolePrintAt(totalRow, 45, shared.areaUnitsText);
   setColour(ColourRole::highlight);
   if (shared.subareaArea[subarea] > 0) {
-    consolePrintAt(totalRow, 35, formatPicture("#####.###", shared.subareaArea[subarea]));
+    consolePrintAt(totalRow, 35, fittedPicture("#####.###", shared.subareaArea[subarea]));
     consolePrintAt(totalRow, 75, printedNumber(static_cast<float>(shared.subareaCN[subarea])));
   } else {
     consolePrintAt(totalRow, 35, " " + pad(8));

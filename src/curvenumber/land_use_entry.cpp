@@ -18,9 +18,11 @@ void removeEntry(int subarea, int k) {
   if (k != count) {
     shared.landUseCode[subarea][k] = shared.landUseCode[subarea][count];
     shared.landUseArea[subarea][k] = shared.landUseArea[subarea][count];
+    shared.landUseExact[subarea][k] = shared.landUseExact[subarea][count];
   }
   shared.landUseCode[subarea][count] = {};
   shared.landUseArea[subarea][count].clear();
+  shared.landUseExact[subarea][count] = 0;
   --count;
 }
 
@@ -38,12 +40,15 @@ FieldCheck commitLandUseEntry(int subarea, int page, int field, const std::strin
     if (shared.landUseCount[subarea] >= landUseLimit)
       return fieldRefused(" Maximum of 15 entries per subarea - entry not acceptable ");
     k = ++shared.landUseCount[subarea];
+    shared.landUseArea[subarea][k].clear();
   } else if (text.empty()) {
     removeEntry(subarea, k);
     return fieldAccepted();
   }
   shared.landUseCode[subarea][k] = {0, static_cast<int16_t>(page), static_cast<int16_t>(field),
                                     static_cast<int16_t>(leadingNumber(pageCN))};
+  // A text typed anew is its own value; one left as it was keeps the value behind it.
+  if (shared.landUseArea[subarea][k] != text) shared.landUseExact[subarea][k] = 0;
   shared.landUseArea[subarea][k] = text;
   return fieldAccepted();
 }

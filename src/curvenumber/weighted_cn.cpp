@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "curvenumber/area_units.h"
 #include "platform/number_text.h"
 #include "record/computed_marks.h"
 #include "record/shared_data.h"
@@ -14,12 +15,12 @@ void setMark(int subarea, int item, char mark) { setComputedMark(4 * subarea - 4
 
 }  // namespace
 
-SubareaTotal weightedCurveNumber(std::span<const std::string> areas,
+SubareaTotal weightedCurveNumber(std::span<const float> areas,
                                  std::span<const int16_t> curveNumbers) {
   float sum = 0;
   float total = 0;
   for (std::size_t k = 0; k < areas.size(); ++k) {
-    const float area = leadingNumber(areas[k]);
+    const float area = areas[k];
     sum += area * static_cast<float>(curveNumbers[k]);
     total += area;
   }
@@ -31,10 +32,10 @@ SubareaTotal weightedCurveNumber(std::span<const std::string> areas,
 
 std::string updateSubareaTotal(int subarea) {
   const int count = shared.landUseCount[subarea];
-  std::vector<std::string> areas;
+  std::vector<float> areas;
   std::vector<int16_t> curveNumbers;
   for (int k = 1; k <= count; ++k) {
-    areas.push_back(shared.landUseArea[subarea][k]);
+    areas.push_back(static_cast<float>(landUseAreaValue(subarea, k)));
     curveNumbers.push_back(shared.landUseCode[subarea][k][3]);
   }
   const SubareaTotal total = weightedCurveNumber(areas, curveNumbers);
@@ -46,9 +47,14 @@ std::string updateSubareaTotal(int subarea) {
   if (shared.graphicState > 0 && subarea == 1) shared.graphicState = 1;
   if (shared.tabularState > 0 && subarea <= 10) shared.tabularState = 1;
   if (shared.storageState > 0 && subarea == 11) shared.storageState = 1;
-  if (shared.areaUnits == 3 && total.area > 100)
-    return " Total subarea cover description exceeds 100% - please adjust ";
-  return "";
+  if (shared.areaUnits != 3 || total.area <= 100) return "";
+  // Percentages rounded into four characters may add up to a little over 100 (.133 and
+  // 99.9 of a whole subarea): a total within their rounding is a whole subarea.
+  double rounding = 0;
+  for (int k = 1; k <= count; ++k) rounding += landUseAreaRounding(subarea, k);
+  constexpr double singleError = 1e-5;  // of a single-precision total near 100
+  if (total.area - rounding <= 100 + singleError) return "";
+  return " Total subarea cover description exceeds 100% - please adjust ";
 }
 
 std::string outOfRangeNotice(const std::string& callerLabel) {

@@ -21,7 +21,12 @@ constexpr int lastNameRow = 19;
 constexpr int listingColumn = 4;
 constexpr int listingWidth = 76;  // columns 4 to 79
 constexpr int pathnameRow = 22;
+constexpr int pathnameColumn = 18;
 constexpr int pathnameLength = 58;
+// A directory too long to leave this many cells for a name shows only its tail, behind
+// the mark; a period cannot be typed, so the mark is never part of a path.
+constexpr std::size_t nameRoom = 20;
+constexpr std::string_view cutMark = "...";
 
 // Letters, digits and the sixteen other characters DOS allows in a name; no
 // period, so that every name gets the dialog's extension.
@@ -107,9 +112,8 @@ DialogListing showDialogListing(char drive, const std::string& directory, bool c
         std::string(1, drive) + ":\\" + listing.directory + "*." + extension;
     listing.error = listMatching(pattern, names);
   }
-  const std::string where = std::string(1, drive) + ":\\" + listing.directory;
   if (listing.error == errNone) {
-    consolePrintAt(listingTop, listingColumn, padded(where, listingWidth));
+    consolePrintAt(listingTop, listingColumn, padded(listing.directory, listingWidth));
     showNames(names);
   } else if (listing.error == errFileNotFound) {
     if (mode == "LOAD")
@@ -126,6 +130,16 @@ DialogListing showDialogListing(char drive, const std::string& directory, bool c
   return listing;
 }
 
+// Where the pathname line cuts directory: 0, or the start of the tail it shows (after a
+// backslash where there is one to cut at).
+std::size_t pathCut(const std::string& directory) {
+  const std::size_t fits = pathnameLength - nameRoom;
+  if (directory.size() <= fits) return 0;
+  const std::size_t cut = directory.size() - (fits - cutMark.size());
+  const std::size_t slash = directory.find('\\', cut - 1);
+  return slash != std::string::npos && slash + 1 < directory.size() ? slash + 1 : cut;
+}
+
 std::string askDialogPath(char drive, const std::string& directory, int& answer) {
   clearWindow(pathnameRow - 2, 2, pathnameRow, 76, colourAttribute(ColourRole::normal));
   setNormalColor();
@@ -135,7 +149,12 @@ std::string askDialogPath(char drive, const std::string& directory, int& answer)
   consolePrintAt(pathnameRow, 5, "Pathname: ");
   setColour(ColourRole::highlight);
   consolePrint(std::string(1, drive) + ":\\");
+  const std::size_t cut = pathCut(directory);
+  const int markWidth = cut > 0 ? static_cast<int>(cutMark.size()) : 0;
+  if (cut > 0) consolePrint(std::string(cutMark));
   setNormalColor();
-  return readPromptLine(pathCharacters, pathnameRow, 18, pathnameLength, ColourRole::normal,
-                        directory, answer);
+  const std::string tail =
+      readPromptLine(pathCharacters, pathnameRow, pathnameColumn + markWidth,
+                     pathnameLength - markWidth, ColourRole::normal, directory.substr(cut), answer);
+  return answer == keyEsc ? tail : directory.substr(0, cut) + tail;
 }

@@ -21,11 +21,12 @@ struct DialogListing {
 
 /// Lists the files of drive:\directory matching *.extension on rows 5 to 20; with
 /// currentDirectory the drive's current directory is listed instead (and returned).
-/// Row 5 shows where the names come from, or for a LOAD that finds none a notice, or the
-/// error of the drive.
+/// Row 5 shows the directory the names come from (below the root, from column 4), or for
+/// a LOAD that finds none a notice, or the error of the drive.
 DialogListing showDialogListing(char drive, const std::string& directory, bool currentDirectory,
                                 const std::string& extension, const std::string& mode);
 
-/// The pathname box on rows 21 to 23: the text typed after drive:\, starting as directory.
+/// The pathname box on rows 21 to 23: the text typed after drive:\, starting as directory
+/// (a long one shown as "..." and its tail, whose head stays in front of what is typed).
 /// answer is Enter or Esc (the text is then "").
 std::string askDialogPath(char drive, const std::string& directory, int& answer);

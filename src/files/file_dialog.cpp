@@ -75,7 +75,10 @@ Ending saveTo(DialogPass& pass, const std::string& baseName) {
   ReplacingFile file;
   if (openReplacing(fullName, file) != errNone)
     return pass.retry(" Invalid Pathname - press (Y) to retry ");
-  return pass.finished(saveProjectReplacing(file));
+  const int result = saveProjectReplacing(file);
+  if (result != errNone || !file.backupMissing) return pass.finished(result);
+  shared.message = " SAVE successful, but no backup of the previous file could be made ";
+  return Ending::done;
 }
 
 // A print file, like a project, replaces an older one only once it is whole.

@@ -16,10 +16,17 @@ int saveProject(OutputFile& file);
 /// previous version as NAME.BAK; on any failure the file is abandoned and the previous version
 /// stays as it was. 0 or the error number.
 int saveProjectReplacing(ReplacingFile& file);
+/// Largest project file loadProject reads; the largest the program writes is a few KB.
+constexpr long maxProjectFileBytes = 256L * 1024;
+/// Longest item of a project file: the longest text BASIC holds, more than any field takes.
+constexpr size_t maxProjectItemLength = 255;
+
 /// Reads a project into `shared` from file (open for reading). Nothing changes in memory
 /// unless the whole project was read; then 0, else the number of the failed read
 /// (errInputPastEnd for a file that ends early, errTypeMismatch for a field that is not a
-/// number, errOverflow for a count, state or index outside its bounds).
+/// number, errOverflow for a count, state or index outside its bounds, errItemTooLong for an
+/// item longer than maxProjectItemLength, errDamagedFile when the last field is not followed by CR
+/// LF or more data follow it, errFileTooLarge for a file over maxProjectFileBytes, not read).
 int loadProject(InputFile& file);
 
 /// Writes data as saveProject writes `shared`. A double quote in a text is written as an

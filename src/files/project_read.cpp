@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "files/project_fields.h"
@@ -63,6 +66,7 @@ void clearCountedEntries(SharedProjectData& d) {
     for (int j = 1; j <= project_fields::maxLandUses; ++j) {
       d.landUseCode[k][j] = {};
       d.landUseArea[k][j].clear();
+      d.landUseExact[k][j] = 0;
     }
     for (int g = 1; g <= 4; ++g) {
       d.urbanLandUse[k][g][1] = "**";
@@ -94,10 +98,17 @@ int readProject(InputFile& file, SharedProjectData& d) {
 }
 
 int loadProject(InputFile& file) {
+  struct stat st;
+  if (file.handle && ::fstat(::fileno(file.handle), &st) == 0 && st.st_size > maxProjectFileBytes)
+    return errFileTooLarge;
   // Read into a copy and take it over only when the whole project was read, so
-  // that a damaged file leaves everything in memory as it was.
+  // that a damaged file leaves everything in memory as it was. The program ends
+  // every file with CR LF after the last field: a file cut there, or one with
+  // more data after it, is not a project it wrote.
   SharedProjectData project = shared;
-  const int error = readProject(file, project);
+  file.longestItem = maxProjectItemLength;
+  int error = readProject(file, project);
+  if (error == errNone && (!file.itemEndedByCrLf || !atEnd(file))) error = errDamagedFile;
   if (error == errNone) shared = std::move(project);
   return error;
 }

@@ -21,7 +21,7 @@ std::string recomputeGraphic() {
   const std::string refusal = graphicComputeRefusal(table);
   if (!refusal.empty()) return refused("graphical", refusal);
   shared.rainTypeIndex = findRainType(table, shared.rainTypeName);
-  computeGraphicStorms(table);
+  if (!computeGraphicStorms(table)) return refused("graphical", graphicOverflowRefusal);
   shared.graphicState = 2;
   if (shared.storageState > 0) shared.storageState = 1;
   return "";

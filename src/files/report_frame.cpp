@@ -25,6 +25,15 @@ void reportAt(int column, std::string_view text) {
   reportText(text);
 }
 
+void reportCellAt(int column, std::string_view text) {
+  if (report.column > 1 && report.column >= column) {
+    reportText(" ");
+    reportText(text);
+    return;
+  }
+  reportAt(column, text);
+}
+
 void reportText(std::string_view text) {
   emit(text);
   for (char c : text) {

@@ -34,6 +34,9 @@ void reportPageBreak();
 
 /// text from column (see above).
 void reportAt(int column, std::string_view text);
+/// text from column as a cell of a table: one blank after the text before it when that
+/// reaches column, so that no two cells run together.
+void reportCellAt(int column, std::string_view text);
 /// text at the current position.
 void reportText(std::string_view text);
 /// Ends the current line (CR LF).

@@ -45,14 +45,16 @@ FieldCheck checkField(GraphicRun& run, int field, std::string& text, int newFiel
 }
 
 void compute(GraphicRun& run) {
-  const std::string refusal = graphicComputeRefusal(run.table);
+  std::string refusal = graphicComputeRefusal(run.table);
+  if (refusal.empty()) {
+    shared.rainTypeIndex = findRainType(run.table, shared.rainTypeName);
+    if (!computeGraphicStorms(run.table)) refusal = graphicOverflowRefusal;
+  }
   if (!refusal.empty()) {
     shared.message = refusal;
     buildMessage(20);
     return;
   }
-  shared.rainTypeIndex = findRainType(run.table, shared.rainTypeName);
-  computeGraphicStorms(run.table);
   shared.graphicState = 2;
   if (shared.storageState > 0) shared.storageState = 1;
   // The text being edited is dropped; the results stand beside the storms.

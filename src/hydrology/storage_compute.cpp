@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "hydrology/composite.h"
 #include "platform/blank_trim.h"
+#include "platform/number_text.h"
 #include "record/shared_data.h"
 #include "record/units.h"
 
@@ -31,6 +33,10 @@ std::string typeName(const StorageCoefficients& table, int typeIndex) {
 
 std::string computeStorage(const StorageCoefficients& table) {
   int type = shared.storageTypeIndex;
+  // The field refuses such a frequency; a project file can still hold one.
+  const float years = leadingNumber(shared.storageFrequency);
+  if (!shared.storageFrequency.empty() && !(years >= 1 && years <= 100))
+    return " Frequency is outside 1 to 100 year range";
   if (std::isnan(storageRatio(table, type, 0))) return " Rainfall type is not one available";
   if (!(shared.storagePeakInflow > 0)) return " Peak Inflow missing";
 
@@ -54,13 +60,20 @@ std::string computeStorage(const StorageCoefficients& table) {
     return " Enter Peak Outflow or a Storage Volume before computation ";
   }
   if (!inRange(x)) return " Computed Qo/Qi ratio outside range of .1 to .8";
+  // An area or runoff beyond any the screens accept can overflow the volume.
+  if (!std::isfinite(shared.storageResultAcreFeet) || !std::isfinite(shared.storageResultInches) ||
+      !std::isfinite(shared.storageResultOutflow)) {
+    shared.storageResultInches = shared.storageResultAcreFeet = shared.storageResultOutflow = 0;
+    return " Drainage area or runoff too large";
+  }
   return "";
 }
 
 void takeOverTabularRunoff() {
   double areaSqMi = 0;
   double weighted = 0;
-  for (int i = 1; i <= 10; ++i) {
+  // The subareas of the tabular compute: a row whose name was emptied is none.
+  for (int i = 1; i <= namedSubareaCount(); ++i) {
     areaSqMi += shared.tabArea[i];
     weighted += static_cast<double>(shared.tabRunoff[i]) * shared.tabArea[i];
   }

@@ -15,13 +15,16 @@
 /// " - compute aborted ": " Computed Qo/Qi ratio outside range of .1 to .8", or for an
 /// undefined ratio " Runoff Volume is 0 - no peak outflow can be found",
 /// " Qo/Qi cannot be found on the <type> storage curve", " Peak Inflow missing",
-/// " Rainfall type is not one available" (mode 0 gives " Enter Peak Outflow or a Storage
-/// Volume before computation ", shown as it is). Results stored before a refusal stay;
-/// `storageState` is left to the caller.
+/// " Rainfall type is not one available", first of all " Frequency is outside 1 to 100 year
+/// range" for a frequency the field would refuse (mode 0 gives " Enter Peak Outflow or a Storage
+/// Volume before computation ", shown as it is). Results stored before a refusal stay, but a
+/// result that would not be finite gives " Drainage area or runoff too large" with the three
+/// results 0; `storageState` is left to the caller.
 std::string computeStorage(const StorageCoefficients& table);
 
-/// Takes over from the tabular results: `storageRunoff` = the area-weighted mean of
-/// `tabRunoff`(1..10) over `tabArea` (0 when the areas add up to 0) and
+/// Takes over from the tabular results: `storageRunoff` = the area-weighted mean of `tabRunoff`
+/// over `tabArea` of the subareas named from row 1 on, those of the tabular compute (0 when
+/// the areas add up to 0), and
 /// `storagePeakInflow` = `hydroFlow`(11, `hydroPeakIndex`(11)) in cfs, 0 when above 9999
 /// or when there is no peak index.
 void takeOverTabularRunoff();

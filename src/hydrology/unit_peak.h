@@ -80,5 +80,6 @@ PondFactor pondSwampFactor(int16_t pondMode, float pondPercent);
 /// Runoff, Ia/P, unit peak and peak discharge (cfs) of storms 1..7 of the shared
 /// record from `graphicArea` (acres), `graphicCN`, `graphicTc`, `rainTypeIndex`,
 /// the pond entries and `stormRain`; a storm whose rainfall is empty or 0 keeps all
-/// results 0. Nothing is rounded.
-void computeGraphicStorms(const UnitPeakTable& table);
+/// results 0. Nothing is rounded. False, with every result as it was, when a result would not
+/// be finite (an area or rainfall far beyond what the screens accept).
+bool computeGraphicStorms(const UnitPeakTable& table);

@@ -42,19 +42,26 @@ const char* const helpText =
     "usage: qw40 report [--config FILE] [--drive X=DIR]... [-o PATH] PROJECT.40...\n"
     "  writes the reports of each project, recomputed, as printing to a .prn file would;\n"
     "  -o PATH         the print file, or a directory that gets NAME.prn per project\n"
-    "                  (default: standard output)\n"
+    "                  (default, and for -: standard output)\n"
     "usage: qw40 export [--config FILE] [--drive X=DIR]... [--csv PATH] [--svg PATH]\n"
-    "                   PROJECT.40...\n"
+    "                   [--exact] PROJECT.40...\n"
     "  --csv PATH      the results as CSV (a storage result beside others goes to\n"
-    "                  out-storage.csv for out.csv); a directory gets NAME.csv per project\n"
+    "                  out-storage.csv for out.csv; to - or a FIFO or device it follows\n"
+    "                  the other table after an empty line); a directory gets NAME.csv\n"
+    "                  per project; - is standard output\n"
     "  --svg PATH      the hydrographs or the peaks against frequency as an SVG plot;\n"
-    "                  a directory gets NAME.svg per project\n"
+    "                  a directory gets NAME.svg per project; - is standard output\n"
+    "  --exact         beside the tabular hydrographs, the exact ones (each subarea at its\n"
+    "                  own Tc, travel time and Ia/P; rainfall types I, IA, II, III only)\n"
     "  --config FILE   (both) configuration file whose devices hold the data files\n"
     "                  (default the one the program finds, else the devices C: and D:)\n"
+    "  an existing FIFO or device is written in place; a project file must be a regular\n"
+    "  file of at most 256 KB\n"
     "usage: qw40 rainfall --state ST --county NAME [--dir DIR] FILE.csv\n"
     "  writes the 24-hour rainfall of a precipitation-frequency estimates file into\n"
     "  the county rainfall file DIR/COUNTY.ST (qw40 rainfall --help tells more)\n"
-    "exit status: 0 done, 1 a project that cannot be read or computed, 2 a bad command line\n";
+    "exit status: 0 done, 1 a project that cannot be read or computed or an output not\n"
+    "written, 2 a bad command line (--csv and --svg naming one file included)\n";
 
 namespace {
 
@@ -101,6 +108,16 @@ bool isDirectory(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// True when two output paths are one file: the same name (standard output for "-"), or two
+// names of one existing file. A directory holds different names for the two.
+bool sameOutput(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty() || isDirectory(a)) return false;
+  if (a == b) return true;
+  struct stat first, second;
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 std::vector<std::string> splitOnBlanks(const std::string& text) {
   std::istringstream in(text);
   std::vector<std::string> words;
@@ -119,9 +136,13 @@ bool checkBatchCommand(CommandLine& line, std::vector<std::string>& names, std::
     error = "export needs --csv or --svg";
     return false;
   }
+  if (sameOutput(line.csvPath, line.svgPath)) {
+    error = "--csv and --svg name the same file " + quoted(line.csvPath);
+    return false;
+  }
   if (names.size() > 1) {
     for (const std::string* path : {&line.outputPath, &line.csvPath, &line.svgPath}) {
-      if (path->empty() || isDirectory(*path)) continue;
+      if (path->empty() || *path == "-" || isDirectory(*path)) continue;
       error = "with several project files \"" + *path + "\" must be a directory";
       return false;
     }
@@ -191,6 +212,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
       if (!takePath(line.csvPath)) return false;
     } else if (exporting && option == "--svg") {
       if (!takePath(line.svgPath)) return false;
+    } else if (exporting && option == "--exact" && !hasValue) {
+      line.exact = true;
     } else if (batch && option != "--drive") {
       error = "unknown option " + arg;
       return false;
@@ -239,7 +262,7 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
       return false;
     }
   }
-  if (batch) return checkBatchCommand(line, names, error);
+  if (batch) return line.help || checkBatchCommand(line, names, error);
   if (names.size() > 1) {
     error = "only one configuration file can be given";
     return false;

@@ -1,6 +1,7 @@
 #include "platform/dos_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -233,14 +234,27 @@ int errorFromErrno(int error, const std::string& hostPath) {
 
 namespace {
 
-// Opens an existing regular file for reading (a directory is not a file here).
+// The error for a name that is not a regular file, errNone for one that is.
+int notRegularError(const struct stat& st) {
+  if (S_ISREG(st.st_mode)) return errNone;
+  return S_ISDIR(st.st_mode) ? errPathAccess : errBadFileMode;
+}
+
+// Opens an existing regular file for reading (a directory is not a file here). A device is
+// never opened; the open does not wait (a FIFO without a writer would block it) and the check
+// is made again on what was opened, so a name swapped for a FIFO in between is refused too.
 int openHostForReading(const std::string& hostPath, std::FILE*& handle) {
   struct stat st;
   if (::stat(hostPath.c_str(), &st) != 0) return errorFromErrno(errno, hostPath);
-  if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? errPathAccess : errBadFileMode;
-  handle = std::fopen(hostPath.c_str(), "rb");
-  if (!handle) return errorFromErrno(errno, hostPath);
-  return errNone;
+  if (int error = notRegularError(st)) return error;
+  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errorFromErrno(errno, hostPath);
+  int error = ::fstat(fd, &st) != 0 ? errorFromErrno(errno, hostPath) : notRegularError(st);
+  if (error == errNone && (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+                           !(handle = ::fdopen(fd, "rb"))))
+    error = errorFromErrno(errno, hostPath);
+  if (error != errNone) ::close(fd);
+  return error;
 }
 
 int openForReading(std::string_view dosName, std::FILE*& handle) {
@@ -271,16 +285,20 @@ int nextChar(std::FILE* f) {
 bool isBlank(int c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
 
-// Consumes one line end: CR LF, LF or a lone CR.
-void skipLineEnd(std::FILE* f) {
+// Consumes one line end: CR LF, LF or a lone CR; true for CR LF.
+bool skipLineEnd(std::FILE* f) {
   int c = nextChar(f);
-  if (c == '\r' && peekChar(f) == '\n') nextChar(f);
+  if (c != '\r' || peekChar(f) != '\n') return false;
+  nextChar(f);
+  return true;
 }
 
-// Reads one item; quoted tells whether it was a quoted text.
+// Reads one item; quoted tells whether it was a quoted text. An item is read no further than
+// file.longestItem characters.
 int readRawItem(InputFile& file, std::string& item, bool& quoted) {
   item.clear();
   quoted = false;
+  file.itemEndedByCrLf = false;
   if (!file.handle) return errBadFileMode;
   std::FILE* f = file.handle;
   // Blanks and line ends before an item separate nothing: blank lines are skipped.
@@ -290,23 +308,32 @@ int readRawItem(InputFile& file, std::string& item, bool& quoted) {
     c = peekChar(f);
   }
   if (c == EOF) return errInputPastEnd;
+  size_t length = 0;
+  auto tooLong = [&] { return ++length > file.longestItem; };
   if (c == '"') {
     quoted = true;
     nextChar(f);
-    while ((c = peekChar(f)) != EOF && c != '"' && !isLineEnd(c))
+    while ((c = peekChar(f)) != EOF && c != '"' && !isLineEnd(c)) {
+      if (tooLong()) return errItemTooLong;
       item += static_cast<char>(nextChar(f));
+    }
     if (c == '"') nextChar(f);
     // Anything between the closing quote and the separator is ignored.
-    while ((c = peekChar(f)) != EOF && c != ',' && !isLineEnd(c)) nextChar(f);
+    while ((c = peekChar(f)) != EOF && c != ',' && !isLineEnd(c)) {
+      if (tooLong()) return errItemTooLong;
+      nextChar(f);
+    }
   } else {
-    while ((c = peekChar(f)) != EOF && c != ',' && !isLineEnd(c))
+    while ((c = peekChar(f)) != EOF && c != ',' && !isLineEnd(c)) {
+      if (tooLong()) return errItemTooLong;
       item += static_cast<char>(nextChar(f));
+    }
     while (!item.empty() && isBlank(static_cast<unsigned char>(item.back()))) item.pop_back();
   }
   if (c == ',')
     nextChar(f);
   else if (c != EOF)
-    skipLineEnd(f);
+    file.itemEndedByCrLf = skipLineEnd(f);
   if (std::ferror(f)) return errDeviceIo;
   return errNone;
 }

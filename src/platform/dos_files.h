@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ int errorFromErrno(int error, const std::string& hostPath);
 /// Sequential input read as BASIC reads it: comma- or line-separated items, quoted texts.
 struct InputFile {
   std::FILE* handle = nullptr;
+  bool itemEndedByCrLf = false;   // the item read last was followed by CR LF
+  size_t longestItem = SIZE_MAX;  // longest item readItem and readNumber take
   InputFile() = default;
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
@@ -53,12 +56,14 @@ struct InputFile {
 /// directory is missing, errPathAccess for a directory, errDiskNotReady for an unmapped drive,
 /// errBadFileName for wildcards or other characters DOS refuses.
 int openInput(std::string_view dosName, InputFile& file);
-/// Opens an existing regular file by its host path, outside every drive (errors as openInput).
+/// Opens an existing regular file by its host path, outside every drive (errors as openInput;
+/// errBadFileMode for a FIFO, a device or a socket, found without waiting on it).
 int openHostInput(const std::string& hostPath, InputFile& file);
 /// Next item: leading blanks and blank lines skipped; a quoted text up to the closing quote
 /// (or the line end), the rest up to the separator ignored; else up to the next comma or line
 /// end, trailing blanks removed. Line ends are CR LF, LF or CR; character 26 ends the data.
-/// errInputPastEnd when no item is left, errBadFileMode when the file is not open.
+/// errInputPastEnd when no item is left, errBadFileMode when the file is not open,
+/// errItemTooLong for an item of more than file.longestItem characters (the rest left unread).
 int readItem(InputFile& file, std::string& item);
 /// Next item as a decimal number ("12", "-.5", "1.5E2", "2D-1"; an empty item is 0);
 /// errTypeMismatch when it is a quoted text or not a number (value then 0, the item consumed).

@@ -4,6 +4,7 @@
 // They follow the numbering MS-DOS BASIC users know from messages.
 constexpr int errNone = 0;
 constexpr int errOverflow = 6;
+constexpr int errItemTooLong = 23;  // an item of a data file longer than any text held
 constexpr int errTypeMismatch = 13;
 constexpr int errDeviceTimeout = 24;
 constexpr int errDeviceFault = 25;
@@ -15,6 +16,8 @@ constexpr int errDiskFull = 61;
 constexpr int errInputPastEnd = 62;
 constexpr int errBadRecordNumber = 63;
 constexpr int errBadFileName = 64;
+constexpr int errDamagedFile = 66;   // data after the last field, or a last line not ended
+constexpr int errFileTooLarge = 67;  // a file larger than any the program writes
 constexpr int errDeviceUnavailable = 68;
 constexpr int errPermissionDenied = 70;
 constexpr int errDiskNotReady = 71;

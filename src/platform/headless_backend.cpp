@@ -17,17 +17,26 @@ int daysIn(int month, int year) {
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(std::vector<int> keys) : keys_(std::move(keys)) {}
+HeadlessBackend::HeadlessBackend(std::vector<int> keys)
+    : source_([keys = std::move(keys), next = size_t{0}](int& key) mutable {
+        if (next >= keys.size()) return false;
+        key = keys[next++];
+        return true;
+      }) {}
+
+HeadlessBackend::HeadlessBackend(KeySource source) : source_(std::move(source)) {}
 
 void HeadlessBackend::present(const ScreenBuffer&) { ++presents_; }
 
 int HeadlessBackend::readKey(int) {
-  if (next_ >= keys_.size()) throw ScriptEnded{};
-  const int key = keys_[next_++];
+  int key = 0;
+  if (!source_(key)) throw ScriptEnded{};
+  ++keysRead_;
   if (observer_) {
     observer_(consoleBuffer(), key);
   } else {
     snapshots_.push_back(consoleBuffer());
+    handedOut_.push_back(key);
   }
   return key;
 }

@@ -17,10 +17,15 @@ struct ToneRecord {
   double ticks = 0;
 };
 
+/// Gives the next key of a session (a code of platform/keys.h); false when there is none left.
+using KeySource = std::function<bool(int& key)>;
+
 class HeadlessBackend : public Backend {
  public:
-  /// A session that will read keys (codes of platform/keys.h) in this order.
+  /// A session that will read keys in this order.
   explicit HeadlessBackend(std::vector<int> keys);
+  /// A session that takes each key from source only when the program reads it.
+  explicit HeadlessBackend(KeySource source);
 
   /// Counts the call; nothing is shown.
   void present(const ScreenBuffer& screen) override;
@@ -48,8 +53,9 @@ class HeadlessBackend : public Backend {
   /// Screens as they stood at each key read; snapshots()[i] preceded key i + 1.
   const std::vector<ScreenBuffer>& snapshots() const { return snapshots_; }
   /// Number of keys handed out so far.
-  int keysRead() const { return static_cast<int>(next_); }
-  const std::vector<int>& keys() const { return keys_; }
+  int keysRead() const { return keysRead_; }
+  /// The keys handed out, in order (none kept in a session with a key observer).
+  const std::vector<int>& keysHandedOut() const { return handedOut_; }
   /// The tones asked for (none kept in a session with a key observer).
   const std::vector<ToneRecord>& tones() const { return tones_; }
   long toneCount() const { return toneCount_; }
@@ -58,8 +64,9 @@ class HeadlessBackend : public Backend {
   double elapsedSeconds() const { return elapsed_; }
 
  private:
-  std::vector<int> keys_;
-  size_t next_ = 0;
+  KeySource source_;
+  int keysRead_ = 0;
+  std::vector<int> handedOut_;
   std::vector<ScreenBuffer> snapshots_;
   std::function<void(const ScreenBuffer&, int)> observer_;
   std::vector<ToneRecord> tones_;

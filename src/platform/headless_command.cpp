@@ -12,28 +12,38 @@
 
 namespace {
 
-// The key file, at most maxKeyFileBytes of it; false when it is larger.
-bool readKeyFile(const std::string& path, std::string& script) {
+// Bytes of the key file read so far.
+long position(std::ifstream& in) {
+  return static_cast<long>(in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in));
+}
+
+// Reads the whole key file once before the session, so that a fault in it is told before any
+// key is typed: the number of its keys, or "" with the fault in problem.
+long countKeys(const std::string& path, std::string& problem) {
   std::ifstream in(path, std::ios::binary);
-  char chunk[65536];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    script.append(chunk, static_cast<size_t>(in.gcount()));
-    if (script.size() > static_cast<size_t>(maxKeyFileBytes)) return false;
+  KeyScriptReader reader(in);
+  long count = 0;
+  for (int key; reader.next(key);) {
+    if (++count % 4096 == 0 && position(in) > maxKeyFileBytes) {
+      problem = "the key file \"" + path + "\" has grown too large";
+      return 0;
+    }
   }
-  return true;
+  if (!reader.error().empty()) problem = "key file \"" + path + "\", " + reader.error();
+  return count;
 }
 
 }  // namespace
 
 int runHeadlessCommand(const CommandLine& line, void (*body)(), std::FILE* out) {
-  std::string script;
-  if (!line.keysFile.empty() && !readKeyFile(line.keysFile, script))
-    return usageError("the key file \"" + line.keysFile + "\" has grown too large");
-  std::vector<int> keys;
-  std::string error;
-  if (!parseKeyScript(script, keys, error))
-    return usageError("key file \"" + line.keysFile + "\", " + error);
-  script = std::string();
+  std::string problem;
+  long keyCount = line.keysFile.empty() ? 0 : countKeys(line.keysFile, problem);
+  if (!problem.empty()) return usageError(problem);
+  // The keys are read again as the program reads them: a long session holds none ahead.
+  std::ifstream keyFile;
+  if (keyCount > 0) keyFile.open(line.keysFile, std::ios::binary);
+  KeyScriptReader reader(keyFile);
+  KeySource keys = [&](int& key) { return keyCount > 0 && reader.next(key) && keyCount-- > 0; };
   std::ofstream screens;
   // Screens that are not written are not kept either.
   KeyObserver observer = [](const ScreenBuffer&, int) {};

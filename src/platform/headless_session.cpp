@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/backend.h"
-#include "platform/headless_backend.h"
 #include "platform/printer.h"
 
 namespace {
@@ -20,12 +19,9 @@ struct SessionGuard {
   }
 };
 
-}  // namespace
-
-HeadlessOutcome runHeadlessSession(std::vector<int> keys, void (*body)(), int shiftState,
-                                   bool capturePrinter, KeyObserver observer) {
+HeadlessOutcome runOn(std::unique_ptr<HeadlessBackend> owned, void (*body)(), int shiftState,
+                      bool capturePrinter, KeyObserver observer) {
   HeadlessOutcome outcome;
-  auto owned = std::make_unique<HeadlessBackend>(std::move(keys));
   HeadlessBackend& session = *owned;
   std::string printed;
   {
@@ -46,7 +42,7 @@ HeadlessOutcome runHeadlessSession(std::vector<int> keys, void (*body)(), int sh
     }
     if (!observed) {
       outcome.snapshots = session.snapshots();
-      outcome.keysRead.assign(session.keys().begin(), session.keys().begin() + session.keysRead());
+      outcome.keysRead = session.keysHandedOut();
     }
     outcome.toneCount = static_cast<int>(session.toneCount());
     outcome.elapsedSeconds = session.elapsedSeconds();
@@ -54,4 +50,18 @@ HeadlessOutcome runHeadlessSession(std::vector<int> keys, void (*body)(), int sh
   }
   outcome.printed = std::move(printed);
   return outcome;
+}
+
+}  // namespace
+
+HeadlessOutcome runHeadlessSession(std::vector<int> keys, void (*body)(), int shiftState,
+                                   bool capturePrinter, KeyObserver observer) {
+  return runOn(std::make_unique<HeadlessBackend>(std::move(keys)), body, shiftState, capturePrinter,
+               std::move(observer));
+}
+
+HeadlessOutcome runHeadlessSession(KeySource source, void (*body)(), int shiftState,
+                                   bool capturePrinter, KeyObserver observer) {
+  return runOn(std::make_unique<HeadlessBackend>(std::move(source)), body, shiftState,
+               capturePrinter, std::move(observer));
 }

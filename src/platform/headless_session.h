@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/headless_backend.h"
 
 // Runs a piece of the program on a HeadlessBackend: the engine behind
 // `qw40 --headless` and the tests' runHeadless (tests/support).
@@ -38,4 +39,7 @@ using KeyObserver = std::function<void(const ScreenBuffer& screen, int key)>;
 /// empty. Afterwards the default backend is back and capturing has stopped, also when body
 /// throws anything else (which passes through; the console still holds the last screen).
 HeadlessOutcome runHeadlessSession(std::vector<int> keys, void (*body)(), int shiftState,
+                                   bool capturePrinter, KeyObserver observer = nullptr);
+/// The same with each key taken from source when the body reads it.
+HeadlessOutcome runHeadlessSession(KeySource source, void (*body)(), int shiftState,
                                    bool capturePrinter, KeyObserver observer = nullptr);

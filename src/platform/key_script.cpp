@@ -1,6 +1,7 @@
 #include "platform/key_script.h"
 
 #include <cctype>
+#include <sstream>
 
 #include "platform/keys.h"
 
@@ -51,53 +52,63 @@ bool sameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-bool parseKeyScript(std::string_view script, std::vector<int>& keys, std::string& error) {
-  keys.clear();
-  error.clear();
-  int line = 1, column = 1;
-  auto fail = [&](const std::string& what) {
-    error = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
-    return false;
-  };
-  size_t i = 0;
-  while (i < script.size()) {
-    const char c = script[i];
+bool KeyScriptReader::fail(const std::string& what) {
+  error_ = "line " + std::to_string(line_) + ", column " + std::to_string(column_) + ": " + what;
+  return false;
+}
+
+bool KeyScriptReader::next(int& key) {
+  if (!error_.empty()) return false;
+  constexpr int end = std::char_traits<char>::eof();
+  for (int c; (c = in_.sbumpc()) != end;) {
     if (c == '\n') {
-      ++line;
-      column = 1;
-      ++i;
+      ++line_;
+      column_ = 1;
       continue;
     }
-    if (c == '\r') {
-      ++i;
-      continue;
-    }
+    if (c == '\r') continue;
     if (c != '{') {
       if (c == '\0') return fail("a NUL character is not a key");
-      keys.push_back(static_cast<unsigned char>(c));
-      ++i, ++column;
-      continue;
+      key = static_cast<unsigned char>(c);
+      ++column_;
+      return true;
     }
-    const size_t close = script.find_first_of("}\r\n", i + 1);
-    if (close == std::string_view::npos || script[close] != '}')
-      return fail("\"{\" without \"}\" on the same line (type {LBrace} for a brace)");
-    const std::string_view name = script.substr(i + 1, close - i - 1);
+    // A name runs to "}" on the same line; only as much of it is kept as a message shows.
+    constexpr size_t longest = 20;
+    std::string name;
+    size_t length = 0;
+    int n;
+    while ((n = in_.sgetc()) != end && n != '}' && n != '\r' && n != '\n') {
+      if (name.size() <= longest) name += static_cast<char>(n);
+      ++length;
+      in_.sbumpc();
+    }
+    if (n != '}') return fail("\"{\" without \"}\" on the same line (type {LBrace} for a brace)");
+    in_.sbumpc();
     int code = 0;
     for (const NamedKey& k : namedKeys)
-      if (sameName(name, k.name)) code = k.code;
+      if (length == name.size() && sameName(name, k.name)) code = k.code;
     if (code == 0) {
       // The name is outside text: cut, and control characters kept off the line.
-      constexpr size_t longest = 20;
-      std::string shown(name.substr(0, longest));
+      std::string shown = name.substr(0, longest);
       for (char& ch : shown)
         if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
-      return fail("unknown key name {" + shown + (name.size() > longest ? "...}" : "}"));
+      return fail("unknown key name {" + shown + (length > longest ? "...}" : "}"));
     }
-    keys.push_back(code);
-    column += static_cast<int>(close - i + 1);
-    i = close + 1;
+    key = code;
+    column_ += static_cast<int>(length + 2);
+    return true;
   }
-  return true;
+  return false;
+}
+
+bool parseKeyScript(std::string_view script, std::vector<int>& keys, std::string& error) {
+  keys.clear();
+  std::istringstream in{std::string(script)};
+  KeyScriptReader reader(in);
+  for (int key; reader.next(key);) keys.push_back(key);
+  error = reader.error();
+  return error.empty();
 }
 
 std::string keyNotation(int key) {

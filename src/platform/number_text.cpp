@@ -154,6 +154,19 @@ std::string formatPicture(std::string_view picture, double value) {
   return formatPictureText(picture, {value});
 }
 
+std::string fittedPicture(std::string_view picture, double value) {
+  std::string narrower(picture);
+  for (;;) {
+    const std::string text = formatPicture(narrower, value);
+    if (text.size() <= picture.size()) return text;
+    // The decimals go first, then the point: the whole part is never cut.
+    const std::size_t point = narrower.find('.');
+    if (point == std::string::npos || (narrower.back() != '#' && narrower.back() != '.'))
+      return std::string(picture.size(), '%');
+    narrower.pop_back();
+  }
+}
+
 std::string formatPictureText(std::string_view picture, const std::vector<PictureItem>& items) {
   std::string out;
   size_t next = 0;

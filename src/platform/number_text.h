@@ -29,6 +29,10 @@ std::string printedNumber(float value);
 /// wide is shown whole behind a "%" (NaN or infinity as "%NaN", "%Inf"). Other characters
 /// of the picture are copied.
 std::string formatPicture(std::string_view picture, double value);
+/// formatPicture kept within the picture's width, for a cell of a screen: a value too
+/// wide loses decimals, rounded, as far as it must ("##.###" 172.162 -> "%172.2"); one
+/// that fits with none is all "%".
+std::string fittedPicture(std::string_view picture, double value);
 /// One item for formatPictureText: a number for a "#" field or a text for an "&".
 using PictureItem = std::variant<double, std::string>;
 /// The picture with its fields filled in order: "#"/"." fields as formatPicture, each

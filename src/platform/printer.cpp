@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 
 #include "platform/errors.h"
 
@@ -31,16 +33,77 @@ void closeFd(int& fd) {
   fd = -1;
 }
 
-// Waits for the command; errDeviceFault unless it exited with status 0.
-int waitForCommand() {
-  if (printer.child < 0) return errNone;
+using Clock = std::chrono::steady_clock;
+
+// How often the waits below look again at the command.
+constexpr int checkEveryMs = 10;
+
+void pause() { ::poll(nullptr, 0, checkEveryMs); }
+
+bool waitedLongerThanTimeout(Clock::time_point since) {
+  return Clock::now() - since > std::chrono::milliseconds(printer.timeoutMs);
+}
+
+// Reaps the command at once; errDeviceFault unless it exited with status 0, -1 while it runs.
+int reapCommand(int options) {
   int status = 0;
   pid_t done;
-  while ((done = ::waitpid(printer.child, &status, 0)) < 0 && errno == EINTR) {
+  while ((done = ::waitpid(printer.child, &status, options)) < 0 && errno == EINTR) {
   }
+  if (done == 0) return -1;
   printer.child = -1;
   if (done < 0) return errDeviceIo;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? errNone : errDeviceFault;
+}
+
+// Stops the command and everything it started, and reaps it.
+void stopCommand() {
+  if (printer.child < 0) return;
+  ::kill(-printer.child, SIGKILL);
+  ::kill(printer.child, SIGKILL);
+  reapCommand(0);
+}
+
+// Waits for the command to end, at most the printer timeout; errDeviceFault unless it exited
+// with status 0, errDeviceTimeout (the command then stopped) when it did not end in time.
+int waitForCommand() {
+  if (printer.child < 0) return errNone;
+  const Clock::time_point start = Clock::now();
+  for (;;) {
+    const int result = reapCommand(WNOHANG);
+    if (result >= 0) return result;
+    if (waitedLongerThanTimeout(start)) {
+      stopCommand();
+      return errDeviceTimeout;
+    }
+    pause();
+  }
+}
+
+// Bytes sent to the command that it has not read yet (0 when that cannot be told).
+int unreadBytes() {
+  int count = 0;
+  return ::ioctl(printer.input, FIONREAD, &count) == 0 ? count : 0;
+}
+
+// True when the command no longer holds its standard input open.
+bool readerGone() {
+  pollfd ready{printer.input, POLLOUT, 0};
+  return ::poll(&ready, 1, 0) > 0 && (ready.revents & POLLERR) != 0;
+}
+
+// Waits until the command has read every byte sent: errDeviceFault when it let go of its input
+// with text unread, errDeviceTimeout when it read nothing for the printer timeout.
+int waitUntilTaken() {
+  Clock::time_point progress = Clock::now();
+  for (int left = unreadBytes(); left > 0; pause()) {
+    if (readerGone()) return errDeviceFault;
+    if (waitedLongerThanTimeout(progress)) return errDeviceTimeout;
+    const int now = unreadBytes();
+    if (now < left) progress = Clock::now();
+    left = now;
+  }
+  return errNone;
 }
 
 // Starts the command with a pipe on its standard input. An exec failure in the
@@ -68,6 +131,8 @@ int startCommand() {
     // Only async-signal-safe calls until exec. The command's own output would
     // scribble over the full-screen display, so it goes to /dev/null.
     ::signal(SIGPIPE, SIG_DFL);
+    // A group of its own, so that a command stopped for a timeout takes what it started along.
+    ::setpgid(0, 0);
     ::dup2(data[0], STDIN_FILENO);
     if (devNull >= 0) {
       ::dup2(devNull, STDOUT_FILENO);
@@ -86,6 +151,7 @@ int startCommand() {
     ::close(report[0]);
     return errDeviceUnavailable;
   }
+  ::setpgid(child, child);
   printer.child = child;
   int execError = 0;
   ssize_t got;
@@ -94,7 +160,7 @@ int startCommand() {
   ::close(report[0]);
   if (got > 0) {
     ::close(data[1]);
-    waitForCommand();
+    reapCommand(0);
     return errDeviceUnavailable;
   }
   // Non-blocking, so that a command that stops reading cannot hang the program.
@@ -165,10 +231,14 @@ int printerClose() {
     printer.capturing = false;
     return errNone;
   }
+  // The print is done only when the command took every byte and then ended with status 0.
+  const int error = printer.stuck ? errDeviceTimeout : waitUntilTaken();
   closeFd(printer.input);
-  if (printer.stuck && printer.child > 0) ::kill(printer.child, SIGKILL);
-  const int error = waitForCommand();
-  return printer.stuck ? errDeviceTimeout : error;
+  if (error != errNone) {
+    stopCommand();
+    return error;
+  }
+  return waitForCommand();
 }
 
 void setPrinterTimeout(int milliseconds) { printer.timeoutMs = milliseconds; }

@@ -41,6 +41,9 @@ struct SharedProjectData {
   Array1<int16_t, 11> landUseCount{};
   Cube1<int16_t, 11, 15, 3> landUseCode{};
   Grid1<std::string, 11, 15> landUseArea;
+  // The precise area a unit change wrote as each landUseArea text: it stands for the
+  // text only while the text is its four-character form (see landUseAreaValue).
+  Grid1<double, 11, 15> landUseExact{};
   Cube1<std::string, 11, 4, 4> urbanLandUse;
   Array1<float, 11> subareaArea{};
   Array1<int16_t, 11> subareaCN{};

@@ -81,6 +81,9 @@ void delaySeconds(int count) {
     const ClockTime start = backend().now();
     while (sameSecond(backend().now(), start)) backend().idle();
   }
+  // Keys typed while the pause showed its text were typed at nothing: an Esc would
+  // otherwise ask the screen after it to quit.
+  flushKeyboard();
 }
 
 std::string waitKeyUpper(int mode) {

@@ -23,6 +23,12 @@ void showMessage(const std::string& text) {
   }
   consoleLocate(messageRow, messageColumn);
   consolePrint(std::string(messageWidth, ' '));
+  // A message longer than the line ran on in its colour over the indicator's cells: that
+  // goes too (a lit indicator as well, which the next key poll draws again).
+  const uint8_t overrun = colourAttribute(ColourRole::message);
+  for (int column = messageColumn + messageWidth;
+       column <= screenColumns && consoleAttributeAt(messageRow, column) == overrun; ++column)
+    consolePrintAt(messageRow, column, " ");
   if (!shown.empty() && shown[0] == ' ') {
     consoleLocate(messageRow, messageColumn);
     setColour(ColourRole::message);

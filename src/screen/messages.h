@@ -21,7 +21,8 @@ void beep();
 int pollKey();
 /// Discards keys typed ahead.
 void flushKeyboard();
-/// Waits until the seconds of the clock have changed count times.
+/// Waits until the seconds of the clock have changed count times; the keys typed
+/// meanwhile are discarded.
 void delaySeconds(int count);
 /// Waits for a key and returns it upper-cased as text; mode 1 takes only Y, N and Esc.
 std::string waitKeyUpper(int mode);

@@ -16,9 +16,15 @@
 #include "files/report_offers.h"
 #include "files/results_csv.h"
 #include "files/results_svg.h"
+#include "hydrology/exact_outlet.h"
+#include "hydrology/hydrograph_table.h"
 #include "platform/backend.h"
+#include "platform/blank_trim.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/replacing_file.h"
+#include "platform/screen_text.h"
 #include "record/shared_data.h"
 #include "shell/config_file.h"
 
@@ -30,9 +36,18 @@ struct Output {
   std::string text;
 };
 
+// Standard output as an output path, as on the command line.
+constexpr const char* standardOutputName = "-";
+
 bool isDirectory(const std::string& path) {
   struct stat st;
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A path that names a file on the disk or none yet, so that a file may be made beside it.
+bool isRegularOrMissing(const std::string& path) {
+  struct stat st;
+  return !path.empty() && (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode));
 }
 
 std::string baseName(const std::string& path) {
@@ -43,8 +58,10 @@ std::string baseName(const std::string& path) {
   return name;
 }
 
-// The output path for a project: PATH itself, or NAME + extension inside the directory PATH.
+// The output path for a project: "" for standard output, PATH itself, or NAME + extension
+// inside the directory PATH.
 std::string outputPath(const std::string& path, const std::string& project, const char* extension) {
+  if (path == standardOutputName) return "";
   if (!isDirectory(path)) return path;
   return path + (path.back() == '/' ? "" : "/") + baseName(project) + extension;
 }
@@ -69,6 +86,16 @@ std::string loadReason(int error) {
       return "not a project file: a number was expected";
     case errOverflow:
       return "not a project file: a count or index is out of range";
+    case errItemTooLong:
+      return "not a project file: an item is longer than " + std::to_string(maxProjectItemLength) +
+             " characters";
+    case errDamagedFile:
+      return "not a whole project file: its last line is cut or data follow it";
+    case errFileTooLarge:
+      return "not a project file: larger than " + std::to_string(maxProjectFileBytes / 1024) +
+             " KB";
+    case errBadFileMode:
+      return "not a regular file";
     default:
       return "cannot be read (error " + std::to_string(error) + ")";
   }
@@ -85,13 +112,14 @@ std::string writeOutput(const std::string& path, std::string_view text) {
   return error == errPathAccess ? "is a directory" : std::strerror(file.systemError);
 }
 
-// Loads the project at path over `shared`; "" or the reason.
+// Loads the project at path over `shared`; "" or the reason. A FIFO or a device is refused
+// without being read.
 std::string loadHostProject(const std::string& path) {
-  if (isDirectory(path)) return "is a directory";
   InputFile file;
-  file.handle = std::fopen(path.c_str(), "rb");
-  if (!file.handle) return std::strerror(errno);
-  const int error = loadProject(file);
+  int error = openHostInput(path, file);
+  if (error == errPathAccess) return "is a directory";
+  if (error != errNone && error != errBadFileMode) return std::strerror(errno);
+  if (error == errNone) error = loadProject(file);
   return error == errNone ? "" : loadReason(error);
 }
 
@@ -109,32 +137,67 @@ std::string exportOutputs(const CommandLine& line, const std::string& project,
   const bool graphic = shared.graphicState >= 2;
   const bool tabular = shared.tabularState >= 2;
   const bool storage = shared.storageState >= 2;
+  // The exact hydrographs go beside the tabular ones, which a graphical result replaces.
+  ExactOutlet exact;
+  if (line.exact && tabular && !graphic) {
+    HydrographTable table;
+    readUserDistribution(table);
+    exact = exactOutletOf(shared, table.userType);
+    if (!exact.available) return trimmedBlanks(exactUnavailableText(shared.tabRainType));
+  }
+  const ExactOutlet* withExact = exact.available ? &exact : nullptr;
   if (!line.csvPath.empty()) {
     if (!graphic && !tabular && !storage) return "no computed results to export";
     const std::string csvPath = outputPath(line.csvPath, project, ".csv");
+    std::string csv;
     if (graphic || tabular)
-      outputs.push_back(
-          {csvPath, graphic ? graphicStormsCsv(shared) : tabularHydrographCsv(shared)});
-    if (storage)
-      outputs.push_back(
-          {graphic || tabular ? storageCsvPath(csvPath) : csvPath, storageResultCsv(shared)});
+      csv = graphic ? graphicStormsCsv(shared) : tabularHydrographCsv(shared, withExact);
+    // The storage table gets a file of its own beside a file on the disk only; a stream
+    // or a device gets it after the other table and an empty line.
+    if (storage && !csv.empty() && isRegularOrMissing(csvPath)) {
+      outputs.push_back({csvPath, std::move(csv)});
+      outputs.push_back({storageCsvPath(csvPath), storageResultCsv(shared)});
+    } else if (storage) {
+      outputs.push_back({csvPath, csv.empty() ? storageResultCsv(shared)
+                                              : csv + "\r\n" + storageResultCsv(shared)});
+    } else {
+      outputs.push_back({csvPath, std::move(csv)});
+    }
   }
   if (!line.svgPath.empty()) {
+    // The CSV of a storage-only project is still written; only the plot is missing.
     if (!graphic && !tabular) return "no graphical or tabular results to plot";
     outputs.push_back({outputPath(line.svgPath, project, ".svg"),
-                       graphic ? peaksSvg(shared) : hydrographSvg(shared)});
+                       graphic ? peaksSvg(shared) : hydrographSvg(shared, withExact)});
   }
   return "";
 }
 
+// Writes one output; false after a failure, said on standard error.
+bool writeOneOutput(const Output& output) {
+  if (output.path.empty()) {
+    const bool out =
+        std::fwrite(output.text.data(), 1, output.text.size(), stdout) == output.text.size() &&
+        std::fflush(stdout) == 0;
+    if (!out) complain("standard output", std::strerror(errno));
+    return out;
+  }
+  if (const std::string failure = writeOutput(output.path, output.text); !failure.empty()) {
+    complain(output.path, "cannot be written: " + failure);
+    return false;
+  }
+  return true;
+}
+
 // Reads, recomputes and writes the outputs of one project; false after a failure. written
-// holds the files this call has written, which a later project must not replace.
+// holds the files this call has written, which a later output must not replace.
 bool runProject(const CommandLine& line, const SharedProjectData& fresh, const std::string& project,
                 std::set<std::string>& written) {
   shared = fresh;
   std::string reason = loadHostProject(project);
   if (reason.empty()) reason = recomputeProject();
   std::vector<Output> outputs;
+  std::string missing;  // an output that cannot be made; the others are still written
   if (reason.empty() && line.batch == BatchCommand::report) {
     std::string document = printedReports();
     if (document.empty()) reason = "nothing to report: no curve numbers, times or results";
@@ -142,33 +205,31 @@ bool runProject(const CommandLine& line, const SharedProjectData& fresh, const s
         line.outputPath.empty() ? "" : outputPath(line.outputPath, project, ".prn");
     outputs.push_back({path, std::move(document)});
   } else if (reason.empty()) {
-    reason = exportOutputs(line, project, outputs);
+    missing = exportOutputs(line, project, outputs);
+    if (outputs.empty()) reason = missing;
   }
-  for (const Output& output : outputs)
-    if (!output.path.empty() && written.count(output.path))
+  std::set<std::string> paths;
+  for (const Output& output : outputs) {
+    if (output.path.empty()) continue;
+    if (written.count(output.path))
       reason = "same output name as an earlier project: " + output.path;
+    else if (!paths.insert(output.path).second)
+      reason = "two outputs of the same name: " + output.path;
+  }
   if (!reason.empty()) {
     complain(project, reason);
     return false;
   }
   bool done = true;
   for (const Output& output : outputs) {
-    if (output.path.empty()) {
-      const bool out =
-          std::fwrite(output.text.data(), 1, output.text.size(), stdout) == output.text.size() &&
-          std::fflush(stdout) == 0;
-      if (!out) complain("standard output", std::strerror(errno));
-      done = done && out;
-      continue;
-    }
-    if (const std::string failure = writeOutput(output.path, output.text); !failure.empty()) {
-      complain(output.path, "cannot be written: " + failure);
+    if (!writeOneOutput(output)) {
       done = false;
       continue;
     }
-    written.insert(output.path);
+    if (!output.path.empty()) written.insert(output.path);
   }
-  return done;
+  if (!missing.empty()) complain(project, missing);
+  return done && missing.empty();
 }
 
 // The record every project starts from: initial values and the configured devices. Without
@@ -199,10 +260,16 @@ int runBatch(const CommandLine& line) {
   bool allDone = true;
   std::set<std::string> written;
   for (const std::string& project : line.projects) {
+    // A computation that waits for a key (a data file missing) has said why on the message
+    // line, as the screen would show it; nothing else writes there in a batch run.
+    consoleClear();
     try {
       allDone = runProject(line, fresh, project, written) && allDone;
     } catch (const ScriptEnded&) {
-      complain(project, "the computation asked for a key");
+      const std::string said =
+          trimmedBlanks(cp437ToUtf8(screenRowText(consoleBuffer(), 24).substr(1, 70)));
+      complain(project, said.empty() ? "the computation asked for a key"
+                                     : "stopped where the screen says: " + said);
       allDone = false;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hydrology/composite.h"
 #include "hydrology/storage_compute.h"
 #include "record/shared_data.h"
 #include "record/units.h"
@@ -26,8 +27,9 @@ std::string takeOverOtherMethod(const StorageCoefficients& table) {
     return takeType(table, shared.rainTypeName);
   }
   if (shared.tabularState == 0) return "";
+  // The watershed of the tabular compute: the subareas named from row 1 on.
   float areaSqMi = 0;
-  for (int i = 1; i <= 10; ++i) areaSqMi += shared.tabArea[i];
+  for (int i = 1; i <= namedSubareaCount(); ++i) areaSqMi += shared.tabArea[i];
   shared.storageAreaUnits = 2;
   shared.storageArea = acresPerSqMi * areaSqMi;
   shared.storageFrequency = shared.tabFrequency;

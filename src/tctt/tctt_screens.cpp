@@ -29,9 +29,9 @@ void drawProjectHeading(int s, bool withSubareaLine) {
   setNormalColor();
 }
 
-// A time above 0 in its picture, else blanks over the width given.
+// A time above 0 in its picture's cells, else blanks over the width given.
 std::string timeText(const char* picture, float hours, int blanks) {
-  return hours > 0 ? formatPicture(picture, hours)
+  return hours > 0 ? fittedPicture(picture, hours)
                    : std::string(static_cast<std::size_t>(blanks), ' ');
 }
 

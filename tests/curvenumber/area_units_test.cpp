@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "curvenumber/land_use_entry.h"
 #include "curvenumber/weighted_cn.h"
 #include "record/shared_data.h"
 
@@ -85,20 +86,62 @@ TEST_F(AreaUnitsTest, AcresToSquareMilesAndBack) {
   EXPECT_FLOAT_EQ(shared.subareaArea[1], 0.164f);
   EXPECT_EQ(shared.subareaCN[1], 70);
 
+  // Back from the values behind the texts: what was typed.
   change = convertAreaUnits('A', confirm);
   EXPECT_EQ(shared.areaUnitsText, "Acres");
-  EXPECT_EQ(areasOf(1), (std::vector<std::string>{"99.8", "5.12"}));
-  EXPECT_FLOAT_EQ(shared.subareaArea[1], 104.92f);
+  EXPECT_EQ(areasOf(1), (std::vector<std::string>{"100", "5"}));
+  EXPECT_FLOAT_EQ(shared.subareaArea[1], 105);
   EXPECT_EQ(questions, 0);
+}
+
+TEST_F(AreaUnitsTest, TypedSquareMilesToAcres) {
+  shared.areaUnits = 2;
+  shared.areaUnitsText = "Sq miles";
+  landUse(1, {".156", ".008"});
+  convertAreaUnits('A', confirm);
+  EXPECT_EQ(areasOf(1), (std::vector<std::string>{"99.8", "5.12"}));
+  EXPECT_FLOAT_EQ(shared.subareaArea[1], 104.96f);
+}
+
+TEST_F(AreaUnitsTest, ChangesAndTheirReversesGiveBackWhatWasTyped) {
+  struct Case {
+    int units;
+    std::vector<std::string> typed;
+    const char* letters;
+    std::vector<std::string> between;  // the texts after the first change
+  };
+  const Case cases[] = {
+      {1, {"96", "36.8"}, "SA", {".150", ".058"}},
+      {1, {"96", "36.8"}, "SASASA", {".150", ".058"}},
+      {2, {".007", "1.23"}, "AS", {"4.48", "787."}},
+      {1, {"9000", "1"}, "SA", {"14.1", ".002"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letters);
+    initializeSharedData();
+    shared.areaUnits = static_cast<int16_t>(c.units);
+    landUse(2, c.typed);
+    const float typedTotal = shared.subareaArea[2];
+    for (const char* letter = c.letters; *letter != 0; ++letter) {
+      convertAreaUnits(*letter, confirm);
+      if (letter == c.letters) {
+        EXPECT_EQ(areasOf(2), c.between);
+      }
+    }
+    EXPECT_EQ(shared.areaUnits, c.units);
+    EXPECT_EQ(areasOf(2), c.typed);
+    EXPECT_FLOAT_EQ(shared.subareaArea[2], typedTotal);
+    EXPECT_EQ(shared.subareaCN[2], 70);
+  }
 }
 
 TEST_F(AreaUnitsTest, AcresToSquareMilesToPercentToAcres) {
   landUse(1, {"100", "5"});
   convertAreaUnits('S', confirm);
   convertAreaUnits('P', confirm);
-  // .156 and .008 of a total .164: 95.12% and 4.878%.
-  EXPECT_EQ(areasOf(1), (std::vector<std::string>{"95.1", "4.88"}));
-  EXPECT_FLOAT_EQ(shared.subareaArea[1], 99.98f);
+  // 100 and 5 of 105 acres, whatever the texts in square miles showed.
+  EXPECT_EQ(areasOf(1), (std::vector<std::string>{"95.2", "4.76"}));
+  EXPECT_FLOAT_EQ(shared.subareaArea[1], 100);
   EXPECT_EQ(shared.subareaCN[1], 70);
   EXPECT_EQ(questions, 0);
   // Percent carries no area: back to acres only by erasing the land use.
@@ -110,13 +153,74 @@ TEST_F(AreaUnitsTest, AcresToSquareMilesToPercentToAcres) {
   EXPECT_EQ(shared.subareaArea[1], 0);
 }
 
+// Entries whose rounded percentages add up to more than 100: the subarea is still whole.
+TEST_F(AreaUnitsTest, PercentOfAWholeSubareaIsAHundred) {
+  const std::vector<std::vector<std::string>> subareas = {
+      {"10.2", "7680"}, {"1", "1", "1"}, {"2", "2", "2", "1", "1", "1"}, {"6.66", "3.33", "9999"}};
+  for (std::size_t i = 0; i < subareas.size(); ++i) landUse(static_cast<int>(i + 1), subareas[i]);
+  convertAreaUnits('P', confirm);
+  EXPECT_EQ(areasOf(1), (std::vector<std::string>{".133", "99.9"}));
+  EXPECT_EQ(areasOf(2), (std::vector<std::string>{"33.3", "33.3", "33.3"}));
+  for (std::size_t i = 0; i < subareas.size(); ++i) {
+    const int s = static_cast<int>(i + 1);
+    SCOPED_TRACE(s);
+    EXPECT_FLOAT_EQ(shared.subareaArea[s], 100);
+    // The total a leave check recomputes is accepted.
+    EXPECT_EQ(updateSubareaTotal(s), "");
+    EXPECT_FLOAT_EQ(shared.subareaArea[s], 100);
+  }
+}
+
+// Percentages without the values behind them (as a project file gives them back) count
+// as a whole subarea while their total is within the rounding of their four characters.
+TEST_F(AreaUnitsTest, APercentTotalWithinTheRoundingOfItsTextsIsAccepted) {
+  struct Case {
+    std::vector<std::string> texts;
+    bool refused;
+  };
+  const Case cases[] = {
+      {{".133", "99.9"}, false},          // 100.033, each text half a unit from its value
+      {{"33.4", "33.3", "33.4"}, false},  // 100.1 within .15
+      {{"33.4", "33.4", "33.4"}, true},   // 100.2 beyond it
+      {{"50.1", "50"}, true},             // a whole number is what was typed
+      {{"60", "50"}, true},
+      {{"99.9", "1.01"}, true},  // 100.91 is beyond .05 + .005
+      {{"100", ".001"}, true},   // .001 stands for .0005 at least
+  };
+  shared.areaUnits = 3;
+  shared.areaUnitsText = "Percent";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.texts.front() + " " + c.texts.back());
+    landUse(1, c.texts);
+    EXPECT_EQ(updateSubareaTotal(1),
+              c.refused ? " Total subarea cover description exceeds 100% - please adjust " : "");
+  }
+}
+
+// The value behind a text stays while the entry keeps its text and goes when another is typed.
+TEST_F(AreaUnitsTest, ATypedTextIsItsOwnValue) {
+  landUse(1, {"10.2", "7680"});  // entries in fields 19 and 20 of page 1
+  convertAreaUnits('P', confirm);
+  EXPECT_NEAR(landUseAreaValue(1, 1), 0.13264, 0.00001);
+  commitLandUseEntry(1, 1, 20, "70", "99.9");
+  EXPECT_NEAR(landUseAreaValue(1, 2), 99.8674, 0.0001);
+  commitLandUseEntry(1, 1, 20, "70", "99.8");
+  EXPECT_DOUBLE_EQ(landUseAreaValue(1, 2), 99.8);
+  commitLandUseEntry(1, 1, 20, "70", "99.9");
+  EXPECT_DOUBLE_EQ(landUseAreaValue(1, 2), 99.9);
+  // An entry removed takes its value along: the one moved into its place keeps its own.
+  commitLandUseEntry(1, 1, 19, "70", "");
+  EXPECT_EQ(areasOf(1), (std::vector<std::string>{"99.9"}));
+  EXPECT_DOUBLE_EQ(landUseAreaValue(1, 1), 99.9);
+}
+
 TEST_F(AreaUnitsTest, SquareMilesToAcresCutsFromAHundredOn) {
   shared.areaUnits = 2;
   shared.areaUnitsText = "Sq miles";
   landUse(4, {"1.5", "1.23"});
   convertAreaUnits('A', confirm);
   EXPECT_EQ(areasOf(4), (std::vector<std::string>{"960", "787."}));
-  EXPECT_FLOAT_EQ(shared.subareaArea[4], 1747);
+  EXPECT_FLOAT_EQ(shared.subareaArea[4], 1747.2f);  // the total of the areas, not of the texts
 }
 
 TEST_F(AreaUnitsTest, AcresToPercentOfEachSubarea) {

@@ -211,6 +211,22 @@ TEST(CurveNumberProcedure, SoilsWindowOverALandUsePage) {
             "\xB0\xFA\xFA\xFA (68)\xFA\xFA\xFA\xFA (79)\xFA\xFA\xFA\xFA (86)\xFA\xFA\xFA\xFA (89)");
 }
 
+// Acres to square miles in one visit and back in the next: the typed areas again, and the
+// summary shows their total.
+TEST(CurveNumberProcedure, UnitsChangedAndChangedBackOverTwoVisits) {
+  CurveNumberSession session;
+  const std::string toUnits = "2{Enter}{PgDn}" + repeated("{Tab}", 6);
+  const std::string entries = repeated("{Tab}", 4) + "36.8" + repeated("{Tab}", 6) + "96{Tab}";
+  const HeadlessRun run = runHeadless(
+      toNames + "{PgDn}" + entries + "{Esc}{Esc}" + toUnits + "s{Tab}{Esc}" + toUnits + "a{Tab}",
+      menuForever);
+  ASSERT_TRUE(run.scriptEnded);
+  EXPECT_EQ(shared.landUseArea[1][1], "36.8");
+  EXPECT_EQ(shared.landUseArea[1][2], "96");
+  EXPECT_FLOAT_EQ(shared.subareaArea[1], 132.8f);
+  EXPECT_EQ(screenTextAt(run.lastScreen, 13, 50, 9), "  132.800");
+}
+
 TEST(CurveNumberProcedure, LeavingWithANumberOutOfRangeOrAPercentOverAHundred) {
   {
     CurveNumberSession session;

@@ -40,17 +40,17 @@ TEST_F(LandUseTest, WeightedCurveNumberOfEntriesOnThreePagesAndTwoSoilGroups) {
 
 TEST_F(LandUseTest, TotalsAndRounding) {
   struct Case {
-    std::vector<std::string> areas;
+    std::vector<float> areas;
     std::vector<int16_t> cns;
     float area;
     int cn;
   };
   const Case cases[] = {
-      {{"7.5"}, {61}, 7.5f, 61},                   // one entry
-      {{"10", "10"}, {61, 80}, 20, 70},            // 70.5 goes to the even neighbour
-      {{"10", "10"}, {61, 82}, 20, 72},            // 71.5 to 72
-      {{".0004", ".0004"}, {61, 80}, 0.001f, 56},  // divided by the total rounded to .001
-      {{".0004"}, {61}, 0, 0},                     // a total that rounds to 0 has no number
+      {{7.5f}, {61}, 7.5f, 61},                  // one entry
+      {{10, 10}, {61, 80}, 20, 70},              // 70.5 goes to the even neighbour
+      {{10, 10}, {61, 82}, 20, 72},              // 71.5 to 72
+      {{.0004f, .0004f}, {61, 80}, 0.001f, 56},  // divided by the total rounded to .001
+      {{.0004f}, {61}, 0, 0},                    // a total that rounds to 0 has no number
       {{}, {}, 0, 0},
   };
   for (const Case& c : cases) {

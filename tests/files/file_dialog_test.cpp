@@ -1,6 +1,8 @@
 #include "files/file_dialog.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "files/project_file.h"
 #include "files/project_fixture.h"
@@ -51,7 +53,7 @@ TEST(FileDialog, ASaveFromTheMenuAndALoadInALaterRunRestoreAGraphicalProject) {
   initializeSharedData();
   HeadlessRun load = runHeadless("{F3}EPROJ{Enter}", menuForever);
   ASSERT_TRUE(load.scriptEnded);
-  EXPECT_EQ(screenTextAt(beforeKey(load, 3), 5, 4, 4), "E:\\ ");
+  EXPECT_EQ(screenTextAt(beforeKey(load, 3), 5, 1, 80), std::string(80, ' '));  // the root
   EXPECT_EQ(screenTextAt(beforeKey(load, 3), 6, 4, 8), "PROJ.40 ");
   EXPECT_EQ(messageLine(load.lastScreen), " LOAD successful");
   EXPECT_EQ(projectText(session.drive, shared), text);
@@ -69,6 +71,18 @@ TEST(FileDialog, OverwritingKeepsThePreviousVersionAsBak) {
   EXPECT_EQ(messageLine(run.snapshots.back()), " File already on disk - enter (Y) to overwrite");
   EXPECT_EQ(messageLine(run.lastScreen), " SAVE successful");
   EXPECT_EQ(session.drive.read("PROJ.BAK"), "old version\r\n");
+  EXPECT_EQ(session.drive.read("PROJ.40"), projectText(session.drive, shared));
+}
+
+// A backup that cannot be made (its name is a directory) is said; the project is saved.
+TEST(FileDialog, ABackupThatCannotBeMadeIsSaid) {
+  ShellSession session;
+  session.drive.write("PROJ.40", "old version\r\n");
+  session.drive.makeDirectory("PROJ.BAK");
+  const HeadlessRun run = runHeadless("{F4}Eproj{Enter}Y", menuForever);
+  ASSERT_TRUE(run.scriptEnded);
+  EXPECT_EQ(messageLine(run.lastScreen),
+            " SAVE successful, but no backup of the previous file could be made");
   EXPECT_EQ(session.drive.read("PROJ.40"), projectText(session.drive, shared));
 }
 
@@ -97,6 +111,15 @@ TEST(FileDialog, QuestionsAndTheirOutcomes) {
       {"a damaged file", loadDialog, "EBAD{Enter}",
        " Complete pathname (BackSpace to alter path) , then press <Enter>",
        "1LOAD unsuccessful, err code = 62 "},
+      // A FIFO would be waited on for ever: it is no project file.
+      {"a FIFO", loadDialog, "EPIPE{Enter}N", " File not found - enter (Y) to try again",
+       "1LOAD cancelled "},
+      {"a file cut in its last number", loadDialog, "ECUT{Enter}",
+       " Complete pathname (BackSpace to alter path) , then press <Enter>",
+       "1LOAD unsuccessful, err code = 66 "},
+      {"a file too large to be a project", loadDialog, "EHUGE{Enter}",
+       " Complete pathname (BackSpace to alter path) , then press <Enter>",
+       "1LOAD unsuccessful, err code = 67 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -104,6 +127,13 @@ TEST(FileDialog, QuestionsAndTheirOutcomes) {
     session.drive.write("OLD.40", "x");
     session.drive.write("BAD.40", "\" \",\" \",\"Version 2.00\",0,0,0\r\n\"");
     session.drive.makeDirectory("DIR.40");
+    ASSERT_EQ(::mkfifo((session.drive.path() + "/PIPE.40").c_str(), 0600), 0);
+    SharedProjectData outflow = shared;
+    outflow.storageResultOutflow = 17.5f;
+    const std::string whole = projectText(session.drive, outflow);
+    ASSERT_EQ(whole.substr(whole.size() - 7), ",17.5\r\n");
+    session.drive.write("CUT.40", whole.substr(0, whole.size() - 4));
+    session.drive.write("HUGE.40", whole + std::string(maxProjectFileBytes, '\n'));
     const SharedProjectData before = shared;
     const HeadlessRun run = runHeadless(c.keys, c.dialog);
     ASSERT_FALSE(run.scriptEnded);
@@ -130,7 +160,7 @@ TEST(FileDialog, ListingsOfDirectoriesAndTheirNotices) {
   const std::string none =
       "  No QW40 data files on specified directory, change DIR or press ESC to abort ";
   EXPECT_EQ(screenTextAt(beforeKey(run, 2), 5, 1, static_cast<int>(none.size())), none);
-  EXPECT_EQ(screenTextAt(beforeKey(run, 7), 5, 4, 8), "E:\\SUB\\ ");
+  EXPECT_EQ(screenTextAt(beforeKey(run, 7), 5, 1, 80), "   SUB\\" + std::string(73, ' '));
   EXPECT_EQ(screenTextAt(beforeKey(run, 7), 6, 4, 30), "ONE.40         TWO.40         ");
   EXPECT_EQ(screenTextAt(beforeKey(run, 7), 22, 15, 8), "E:\\SUB\\_");
   EXPECT_EQ(screenTextAt(run.snapshots.back(), 5, 1, static_cast<int>(none.size())), none);
@@ -139,6 +169,25 @@ TEST(FileDialog, ListingsOfDirectoriesAndTheirNotices) {
   // SAVE shows no notice for an empty directory.
   run = runHeadless("E{Esc}", saveDialog);
   EXPECT_EQ(screenTextAt(run.snapshots.back(), 5, 1, 80), std::string(80, ' '));
+}
+
+// A working directory too long for the pathname line shows its tail behind "...", inside
+// the box, with room for a name; what is typed goes on from the whole directory.
+TEST(FileDialog, ALongWorkingDirectoryShowsItsTail) {
+  ShellSession session;
+  useDriveList("C");
+  const std::string first(30, 'A');
+  const std::string second(30, 'B');
+  const std::string deep = session.drive.makeDirectory(first + "/" + second);
+  char previous[4096];
+  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+  ASSERT_EQ(chdir(deep.c_str()), 0);
+  const HeadlessRun run = runHeadless("CNEW{Enter}", saveDialog);
+  ASSERT_EQ(chdir(previous), 0);
+  EXPECT_EQ(screenTextAt(beforeKey(run, 2), 22, 3, 75),
+            "\xBA Pathname: C:\\..." + second + "\\_" + std::string(24, ' ') + "\xBA");
+  EXPECT_EQ(shared.message, "1SAVE successful ");
+  EXPECT_NE(session.drive.read(first + "/" + second + "/NEW.40"), "");
 }
 
 TEST(FileDialog, APeriodBeepsAndEveryNameEndsInForty) {

@@ -175,6 +175,12 @@ TEST(ProjectFile, ADamagedFileLoadsAsUnsuccessfulAndChangesNothing) {
       {"ends in line 1", good.substr(0, 20), errInputPastEnd},
       {"ends in the land uses", good.substr(0, good.find("\"72%\"")), errInputPastEnd},
       {"ends before the last field", good.substr(0, good.rfind(',')), errInputPastEnd},
+      {"no line end after the last field", good.substr(0, good.size() - 2), errDamagedFile},
+      {"a last line ended by LF only", good.substr(0, good.size() - 2) + "\n", errDamagedFile},
+      {"a field after the last", good + "1\r\n", errDamagedFile},
+      {"a name of 256 characters", replaced(2, "\"" + std::string(256, 'n') + "\""),
+       errItemTooLong},
+      {"a file over the size limit", good + std::string(maxProjectFileBytes, ' '), errFileTooLarge},
       {"a state that is text", replaced(0, "\" \",\" \",\"V\",\"x\",2,2"), errTypeMismatch},
       {"a state of 3", replaced(0, "\" \",\" \",\"V\",0,3,2"), errOverflow},
       {"a negative state", replaced(0, "\" \",\" \",\"V\",-1,2,2"), errOverflow},
@@ -197,6 +203,8 @@ TEST(ProjectFile, ADamagedFileLoadsAsUnsuccessfulAndChangesNothing) {
     EXPECT_EQ(loadText(session.drive, c.content), c.error);
     EXPECT_TRUE(shared == before);
   }
+  // Blank lines and the DOS end-of-file mark after the last line are no data.
+  EXPECT_EQ(loadText(session.drive, good + "\r\n  \r\n\x1a"), errNone);
 }
 
 TEST(ProjectFile, AnAbsentSectionKeepsItsDataAndTheLoadEmptiesLandUsesAndSegments) {

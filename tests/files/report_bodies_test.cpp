@@ -96,6 +96,25 @@ TEST(TabularReport, NineSubareasContinueOnASecondPage) {
   EXPECT_EQ(countOf(printed, "P - Peak Flow      \r\n\f"), 2);
 }
 
+// Names emptied before the last compute: their rows keep their data, but they are no
+// subareas of the results and get neither a column nor a share of the total area.
+TEST(TabularReport, ColumnsAreTheSubareasOfTheLastCompute) {
+  ShellSession session;
+  shared.tabularState = 2;
+  shared.hydroTimeCount = 1;
+  shared.hydroTime[1] = 12;
+  for (int k = 1; k <= 5; ++k) {
+    shared.subareaName[k] = k <= 3 ? "S" + std::to_string(k) : "";
+    shared.tabCN[k] = 70;
+    shared.tabArea[k] = k <= 3 ? 1.5f : 1.f;
+  }
+  const std::vector<std::string> lines = printedLines(printToPrinter("Y").run.printed);
+  EXPECT_TRUE(hasLine(lines, "Total watershed area:  4.500 sq mi  Rainfall type: " +
+                                 std::string(6, ' ') + "Frequency:  years"));
+  EXPECT_TRUE(hasLine(lines, "Area(sq mi)   1.50   1.50   1.50 "));
+  EXPECT_TRUE(hasLine(lines, std::string(13, ' ') + "  S1     S2     S3   "));
+}
+
 // Subareas of eight segments with both totals take 19 lines each: two to a page.
 TEST(TcTtReport, PagesHoldTwoSubareasOfNineteenLines) {
   ShellSession session;
@@ -128,6 +147,37 @@ TEST(TcTtReport, PagesHoldTwoSubareasOfNineteenLines) {
   // The four header lines, two subareas of 19 lines, the note, and the page's rest.
   EXPECT_EQ(printedLines(pages[0]).size(), 4u + 2 * 19u + 1u + 1u);
   EXPECT_NE(pages[2].find("--- Sheet Flow Surface Codes ---"), std::string::npos);
+}
+
+// A channel line keeps its columns for values that fit, and a blank between any two cells.
+TEST(TcTtReport, ChannelCellsStayApart) {
+  struct Case {
+    const char* n;
+    const char* area;
+    const char* line;
+  };
+  const Case cases[] = {
+      {".05", "10",
+       "Open Channel          1000     .005            .05 10      8       3      0.100"},
+      {".015", "7",
+       "Open Channel          1000     .005            .015 7      8       3      0.100"},
+      {".045", "30",
+       "Open Channel          1000     .005            .045 30     8       3      0.100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    ShellSession session;
+    shared.segLength[5][1] = "1000";
+    shared.segSlope[5][1] = ".005";
+    shared.segCode[5][1] = c.n;
+    shared.chanArea[1][1] = c.area;
+    shared.chanWp[1][1] = "8";
+    shared.chanVelocity[1][1] = "3";
+    shared.segTime[5][1] = .1f;
+    shared.subareaTc[1] = .1f;
+    const std::vector<std::string> lines = printedLines(printToPrinter("Y").run.printed);
+    EXPECT_TRUE(hasLine(lines, c.line));
+  }
 }
 
 // Soil-group totals in their four columns, and one record with areas in two groups.

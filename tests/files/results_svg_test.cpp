@@ -192,6 +192,37 @@ TEST(SvgPlot, HydrographHasAPolylinePerHydrographAndEscapedTexts) {
   EXPECT_EQ(svg.find("<?xml"), 0u);
 }
 
+// The exact outlet curve comes last, dashed, over the table's times only (11.25 to 16 h),
+// in the legend, its peak marked and labelled; without exact hydrographs a caption line
+// says why.
+TEST(SvgPlot, ExactOutletCurveIsDashedAndItsPeakMarked) {
+  const SharedProjectData data = hydrographProject();
+  ExactOutlet exact;
+  exact.available = true;
+  exact.outlet.assign(hydrology::modelLength(), 0.0);
+  for (size_t i = 0; i < exact.outlet.size(); ++i)
+    exact.outlet[i] =
+        300.0 * std::exp(-std::pow((static_cast<double>(i) * hydrology::step - 12.5), 2));
+  exact.peak = hydrology::peakOf(exact.outlet);
+  const std::string svg = hydrographSvg(data, &exact);
+  const std::vector<DrawnLine> lines = polylines(svg);
+  ASSERT_EQ(lines.size(), 5u);
+  const std::vector<DrawnLine> table = polylines(hydrographSvg(data));
+  // The same x pixels at the ends as the table's outlet: 11.25 h and 16 h.
+  EXPECT_EQ(lines[4].points.front().first, table[3].points.front().first);
+  EXPECT_EQ(lines[4].points.back().first, table[3].points.back().first);
+  EXPECT_EQ(lines[4].points.size(), static_cast<size_t>(std::lround(4.75 / 0.02)) + 1);
+  EXPECT_NE(svg.find("stroke-dasharray=\"8 5\" points="), std::string::npos);
+  EXPECT_NE(svg.find(">Outlet, exact</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Exact peak 300 cfs at 12.5 h</text>"), std::string::npos);
+
+  const ExactOutlet none;
+  const std::string without = hydrographSvg(data, &none);
+  EXPECT_EQ(polylines(without).size(), 4u);
+  EXPECT_NE(without.find(">No exact hydrograph for type II: only for types I, IA, II, III</text>"),
+            std::string::npos);
+}
+
 TEST(SvgPlot, RenderedCurvesLieInThePlotAreaToScale) {
   const SharedProjectData data = hydrographProject();
   const PlotFrame frame = plotFrame(hydrographPlot(data));

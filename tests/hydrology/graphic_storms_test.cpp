@@ -47,6 +47,21 @@ TEST_F(GraphicStorms, PondsOfThreePercent) {
   EXPECT_NEAR(shared.stormPeak[1], 490.317, 0.01);
 }
 
+// An area far beyond what the screens accept, as a project file can hold it: the peak would
+// be infinite, so nothing is computed and the earlier results stay.
+TEST_F(GraphicStorms, APeakThatWouldNotBeFiniteLeavesTheResultsAsTheyWere) {
+  shared.stormRain[1] = "5.0";
+  ASSERT_TRUE(computeGraphicStorms(table));
+  const auto peaks = shared.stormPeak;
+  const auto runoff = shared.stormRunoff;
+  shared.graphicArea = 3e37f;
+  shared.stormRain[2] = "7.0";
+  EXPECT_FALSE(computeGraphicStorms(table));
+  EXPECT_EQ(shared.stormPeak, peaks);
+  EXPECT_EQ(shared.stormRunoff, runoff);
+  EXPECT_FLOAT_EQ(shared.pondFactor, 1.0f);
+}
+
 // P equal to Ia (CN 80: S = 2.5, Ia = 0.5): no runoff, no peak, Ia/P 1 read at
 // the last row.
 TEST_F(GraphicStorms, RainfallEqualToIa) {

@@ -137,6 +137,18 @@ TEST_F(StorageCompute, UndefinedRatiosAreRefusedWithAReason) {
   shared.storagePeakInflow = 100;
   shared.storageRoutingMode = 0;
   EXPECT_EQ(computeStorage(table), " Enter Peak Outflow or a Storage Volume before computation ");
+
+  // A frequency the field refuses, as a project file can hold it.
+  shared.storageFrequency = "1E39";
+  EXPECT_EQ(givenOutflow(40), " Frequency is outside 1 to 100 year range");
+  shared.storageFrequency = "100";
+  EXPECT_EQ(givenOutflow(40), "");
+
+  // An area and runoff no screen accepts, as a project file can hold them: no infinite volume.
+  shared.storageArea = 3e38f;
+  shared.storageRunoff = 3e38f;
+  EXPECT_EQ(givenOutflow(40), " Drainage area or runoff too large");
+  EXPECT_EQ(shared.storageResultAcreFeet, 0.0f);
 }
 
 TEST_F(StorageCompute, TakesOverTheAreaWeightedRunoffAndTheOutletPeak) {
@@ -146,6 +158,11 @@ TEST_F(StorageCompute, TakesOverTheAreaWeightedRunoffAndTheOutletPeak) {
   shared.tabRunoff[2] = 3;
   shared.tabArea[3] = 0;
   shared.tabRunoff[3] = 9;  // no area, no weight
+  shared.tabArea[4] = 7;
+  shared.tabRunoff[4] = 9;  // no name: not a subarea of the tabular compute
+  shared.subareaName[1] = "A";
+  shared.subareaName[2] = "B";
+  shared.subareaName[3] = "C";
   shared.hydroFlow[11][7] = 1234;
   shared.hydroFlow[11][8] = 2000;
   shared.hydroPeakIndex[11] = 7;

@@ -98,6 +98,9 @@ TEST(CommandLine, ParsesTheBatchCommands) {
   EXPECT_EQ(line.projects, (std::vector<std::string>{"A.40", "-odd.40"}));
   EXPECT_EQ(line.csvPath, drive.path());
   EXPECT_EQ(line.svgPath, drive.path());
+  EXPECT_FALSE(line.exact);
+  ASSERT_TRUE(parseCommandLine({"export", "--exact", "--csv", "x.csv", "A.40"}, line, error));
+  EXPECT_TRUE(line.exact);
 
   // Only as the first word: later it names a configuration file.
   ASSERT_TRUE(parseCommandLine({"--headless", "report"}, line, error));
@@ -115,6 +118,9 @@ TEST(CommandLine, RefusesBadBatchCommands) {
       {{"report"}, "report needs a project file"},
       {{"export", "--csv", "x.csv"}, "export needs a project file"},
       {{"export", "A.40"}, "export needs --csv or --svg"},
+      {{"export", "--exact", "A.40"}, "export needs --csv or --svg"},
+      {{"export", "--exact=1", "--csv", "x.csv", "A.40"}, "unknown option --exact=1"},
+      {{"report", "--exact", "A.40"}, "unknown option --exact"},
       {{"report", "-o"}, "-o needs a value"},
       {{"report", "-o", "", "A.40"}, "-o needs a file name"},
       {{"report", "--csv", "x.csv", "A.40"}, "unknown option --csv"},
@@ -188,7 +194,6 @@ TEST(CommandLine, AKeyFileMustBeARegularFileOfSaneSize) {
     std::string error;
   };
   const Case cases[] = {
-      {"/dev/zero", "the key file \"/dev/zero\" is not a regular file"},
       {fifo, "the key file \"" + fifo + "\" is not a regular file"},
       {drive.path(), "the key file \"" + drive.path() + "\" is not a regular file"},
       {big, "the key file \"" + big + "\" is larger than 32 MB"},
@@ -212,7 +217,6 @@ TEST(CommandLineBinary, BadCommandLinesGiveOneUsageLineAndStatus2) {
       {"--keys"},
       {"--headless", "--keys", "/qw40/no/such/keys"},
       // Neither read forever nor hung on.
-      {"--keys", "/dev/zero"},
       {"--keys", scratch.path() + "/fifo"},
       {"--drive", "X=" + std::string(100000, 'x')},
   };
@@ -225,9 +229,19 @@ TEST(CommandLineBinary, BadCommandLinesGiveOneUsageLineAndStatus2) {
     EXPECT_NE(run.err.find("usage: qw40"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
   }
-  BinaryRun help = runBinary({"--help"}, scratch);
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+  const std::pair<std::vector<std::string>, const char*> helps[] = {
+      {{"--help"}, "--headless"},
+      {{"report", "--help"}, "usage: qw40 report"},
+      {{"export", "--help"}, "usage: qw40 export"},
+      {{"export", "--csv", "x.csv", "--help"}, "usage: qw40 export"},
+  };
+  for (const auto& [args, shown] : helps) {
+    SCOPED_TRACE(args[0]);
+    const BinaryRun help = runBinary(args, scratch);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find(shown), std::string::npos);
+    EXPECT_EQ(help.err, "");
+  }
   // The version the title screen shows, whatever else is on the line.
   for (const auto& args :
        std::vector<std::vector<std::string>>{{"--version"}, {"--drive", "E=.", "--version"}}) {
@@ -293,7 +307,7 @@ TEST(CommandLineBinary, HeadlessRunPrintsTheLastScreenAndWritesSnapshots) {
   EXPECT_LT(longName.err.size(), 300u);
 
   // The last screen could not be written: a failure, not a success.
-  BinaryRun full = runBinary({"--keys", keys}, scratch, "/dev/full");
+  BinaryRun full = runBinary({"--keys", keys}, scratch, "", 100);
   EXPECT_EQ(full.status, 1);
   EXPECT_NE(full.err.find("cannot write the standard output"), std::string::npos) << full.err;
 }

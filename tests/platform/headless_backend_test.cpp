@@ -30,7 +30,7 @@ TEST(HeadlessBackend, SnapshotsTheScreenBeforeEachKeyAndEndsWithTheScript) {
 }
 
 TEST(HeadlessBackend, FakeClockMovesOnlyByIdleAndTones) {
-  HeadlessBackend session({});
+  HeadlessBackend session(std::vector<int>{});
   ClockTime start = session.now();
   EXPECT_EQ(start.year, 1994);
   EXPECT_EQ(start.month, 6);
@@ -51,7 +51,7 @@ TEST(HeadlessBackend, FakeClockMovesOnlyByIdleAndTones) {
 }
 
 TEST(HeadlessBackend, ShiftStateIsWhatTheTestSets) {
-  HeadlessBackend session({});
+  HeadlessBackend session(std::vector<int>{});
   EXPECT_EQ(session.shiftState(), 0);
   session.setShiftState(shiftNumLock | shiftCapsLock);
   EXPECT_EQ(session.shiftState(), shiftNumLock | shiftCapsLock);

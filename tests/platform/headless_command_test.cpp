@@ -66,4 +66,22 @@ TEST(HeadlessSession, AnObservedSessionKeepsNoScreenPerKey) {
   EXPECT_TRUE(outcome.keysRead.empty());
 }
 
+// Keys are taken from their source only as the program reads them.
+TEST(HeadlessSession, KeysAreTakenFromTheirSourceOnlyWhenRead) {
+  long asked = 0;
+  const HeadlessOutcome outcome = runHeadlessSession(
+      KeySource([&asked](int& key) {
+        ++asked;
+        key = 'x';
+        return true;
+      }),
+      [] {
+        for (int i = 0; i < 3; ++i) pollKey();
+        endProgram(0);
+      },
+      0, true, [](const ScreenBuffer&, int) {});
+  EXPECT_TRUE(outcome.programEnded);
+  EXPECT_EQ(asked, 3);
+}
+
 }  // namespace

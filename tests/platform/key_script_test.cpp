@@ -2,9 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include <istream>
+#include <streambuf>
+#include <string>
+
 #include "platform/keys.h"
 
 namespace {
+
+// An endless script "ab{Enter}ab{Enter}..." handed out one character at a time, without a
+// buffer, counting the characters taken.
+class EndlessScript : public std::streambuf {
+ public:
+  long taken = 0;
+
+ protected:
+  int_type underflow() override {
+    return traits_type::to_int_type(pattern_[static_cast<size_t>(taken % 9)]);
+  }
+  int_type uflow() override {
+    const int_type c = underflow();
+    ++taken;
+    return c;
+  }
+
+ private:
+  const std::string pattern_ = "ab{Enter}";
+};
+
+// A long session must not need memory for the whole script: each key is read from the
+// stream only when it is asked for.
+TEST(KeyScript, TheReaderTakesNoMoreOfTheStreamThanTheKeysAskedFor) {
+  EndlessScript script;
+  std::istream in(&script);
+  KeyScriptReader reader(in);
+  std::vector<int> keys(4);
+  for (int& key : keys) ASSERT_TRUE(reader.next(key));
+  EXPECT_EQ(keys, (std::vector<int>{'a', 'b', keyEnter, 'a'}));
+  EXPECT_EQ(script.taken, 10);
+}
 
 TEST(KeyScript, ParsesCharactersAndNamedKeys) {
   struct Case {

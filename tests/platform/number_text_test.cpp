@@ -117,6 +117,21 @@ TEST(NumberText, NumericPicturesRoundAndAlignRight) {
   }
 }
 
+TEST(NumberText, FittedPicturesStayInTheirWidth) {
+  const PictureCase cases[] = {
+      {"##.###", 12.3456, "12.346"},    // a value that fits is as formatPicture gives it
+      {"##.###", 172.162, "%172.2"},    // decimals go, rounded
+      {"##.###", 999.96, "%1000."},     // rounding carries into the whole part
+      {"##.###", 12345.6, "%12346"},    // no decimals, no point
+      {"##.###", 1234567.0, "%%%%%%"},  // nothing fits
+      {"#####.###", 109989.0, "%109989.0"}, {"##.##", 172.16, "%172."},
+      {"#####", 123456.0, "%%%%%"},
+  };
+  for (const PictureCase& c : cases) {
+    EXPECT_EQ(fittedPicture(c.picture, c.value), c.text) << c.picture << " " << c.value;
+  }
+}
+
 TEST(NumberText, PicturesWithTextItemsAndSeveralFields) {
   EXPECT_EQ(formatPictureText("##.## & Hours", {0.5, std::string("*")}), " 0.50 * Hours");
   EXPECT_EQ(formatPictureText("&###.##", {std::string(" "), 41.893}), "  41.89");

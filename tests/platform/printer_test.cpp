@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/errors.h"
 #include "support/temp_drive.h"
@@ -67,6 +68,33 @@ TEST_F(Printer, CommandThatStopsReadingTimesOutInsteadOfHanging) {
   for (int i = 0; i < 64 && error == errNone; ++i) error = printerWrite(page);
   EXPECT_EQ(error, errDeviceTimeout);
   EXPECT_EQ(printerClose(), errDeviceTimeout);  // returns at once: the command is stopped
+}
+
+// A print is done only when the command took every byte and ended with status 0; a command
+// that holds on is stopped after the timeout instead of freezing the program.
+TEST_F(Printer, APrintSucceedsOnlyWhenEveryByteWasTakenAndTheCommandEnded) {
+  struct Case {
+    std::vector<std::string> command;
+    int error;  // of the first step that fails: open, write or close
+  };
+  const Case cases[] = {
+      {{"sh", "-c", "cat >/dev/null"}, errNone},
+      {{"sh", "-c", "exec 0<&-; sleep 1; exit 0"}, errDeviceFault},
+      {{"head", "-c", "3000"}, errDeviceFault},
+      {{"sleep", "30"}, errDeviceTimeout},
+      {{"sh", "-c", "cat >/dev/null; sleep 30"}, errDeviceTimeout},
+  };
+  const std::string document(14408, 'x');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command.back());
+    setPrinterCommand(c.command);
+    setPrinterTimeout(300);
+    ASSERT_EQ(printerOpen(), errNone);
+    int error = printerWrite(document);
+    const int closed = printerClose();
+    if (error == errNone) error = closed;
+    EXPECT_EQ(error, c.error);
+  }
 }
 
 TEST_F(Printer, CaptureCollectsTextWithoutACommand) {

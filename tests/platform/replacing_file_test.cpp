@@ -1,7 +1,9 @@
 #include "platform/replacing_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,6 +11,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "platform/errors.h"
@@ -190,6 +193,103 @@ TEST(ReplacingFile, ADiskThatFillsUpLeavesTheOlderTargetWhole) {
   EXPECT_EQ(WEXITSTATUS(status), errDiskFull);
   EXPECT_EQ(drive.read("OUT.prn"), "older report");
   EXPECT_EQ(entryCount(drive), 1u);
+}
+
+std::set<std::string> namesIn(const TempDrive& drive) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(drive.path()))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+TEST(ReplacingFile, ABackupThatCannotBeMadeIsSaidAndTheFileStillReplaced) {
+  for (bool directoryInTheWay : {false, true}) {
+    SCOPED_TRACE(directoryInTheWay);
+    TempDrive drive;
+    drive.write("PROJ.40", "old");
+    if (directoryInTheWay) drive.makeDirectory("PROJ.BAK");
+    ReplacingFile file;
+    ASSERT_EQ(openReplacing("E:PROJ.40", file), 0);
+    ASSERT_EQ(writeText(file.output, "new"), 0);
+    ASSERT_EQ(commitReplacing(file, true), 0);
+    EXPECT_EQ(file.backupMissing, directoryInTheWay);
+    EXPECT_EQ(drive.read("PROJ.40"), "new");
+    EXPECT_EQ(drive.read("PROJ.BAK"), directoryInTheWay ? "" : "old");
+    EXPECT_EQ(namesIn(drive), (std::set<std::string>{"PROJ.40", "PROJ.BAK"}));
+  }
+}
+
+// A save killed at any moment leaves the file and a backup: the older backup is replaced
+// in one step, never removed first.
+TEST(ReplacingFile, AKilledSaveAlwaysLeavesABackup) {
+  TempDrive drive;
+  drive.write("PROJ.40", "first");
+  drive.write("PROJ.BAK", "older");
+  for (int round = 0; round < 40; ++round) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      for (int n = 0;; ++n) replaceWith("E:PROJ.40", n % 2 == 0 ? "even" : "odd");
+    }
+    ::usleep(static_cast<useconds_t>(100 + round * 97 % 1500));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_NE(drive.read("PROJ.40"), "");
+    ASSERT_NE(drive.read("PROJ.BAK"), "") << "round " << round;
+  }
+}
+
+TEST(ReplacingFile, LeftoversOfEndedSavesGoWithTheNextSaveOfTheName) {
+  TempDrive drive;
+  drive.write("PROJ.40", "old");
+  const char* const leftovers[] = {".PROJ.40.Ab12Cd", ".PROJ.40.Ab12Cd.BAK", ".PROJ.40.zzzzzz"};
+  const char* const kept[] = {".PROJ.40.Held01", ".PROJ.40.Held01.BAK", ".OTHER.40.Ab12Cd",
+                              ".PROJ.40.seven77", "PROJ.40.Ab12Cd"};
+  for (const char* name : leftovers) drive.write(name, "left");
+  for (const char* name : kept) drive.write(name, "kept");
+  // A save in progress elsewhere holds its temporary file locked.
+  const int held = ::open((drive.path() + "/.PROJ.40.Held01").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  ASSERT_EQ(replaceWith("E:PROJ.40", "new"), 0);
+  ::close(held);
+  std::set<std::string> expected{"PROJ.40", "PROJ.BAK"};
+  for (const char* name : kept) expected.insert(name);
+  EXPECT_EQ(namesIn(drive), expected);
+}
+
+// SIGINT, SIGTERM or SIGHUP during a save: the program ends by the signal, its temporary
+// file goes, the target stays as it was, and after the save the signals are as before.
+TEST(ReplacingFile, ASignalThatEndsTheProgramTakesItsTemporaryFileAlong) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    TempDrive drive;
+    drive.write("PROJ.40", "old");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ReplacingFile file;
+      if (openReplacing("E:PROJ.40", file) != 0) ::_exit(200);
+      writeText(file.output, "half");
+      ::raise(signal);
+      ::_exit(201);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), signal);
+    EXPECT_EQ(namesIn(drive), std::set<std::string>{"PROJ.40"});
+    EXPECT_EQ(drive.read("PROJ.40"), "old");
+  }
+  {
+    TempDrive drive;
+    ReplacingFile file;
+    ASSERT_EQ(openReplacing("E:PROJ.40", file), 0);
+    struct sigaction during {};
+    ::sigaction(SIGTERM, nullptr, &during);
+    EXPECT_NE(during.sa_handler, SIG_DFL);
+  }
+  struct sigaction after {};
+  ::sigaction(SIGTERM, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, SIG_DFL);
 }
 
 }  // namespace

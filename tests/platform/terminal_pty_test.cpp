@@ -315,6 +315,22 @@ TEST(TerminalPty, KeysTypedOnTheTerminal) {
   EXPECT_EQ(run.report, "ready 97 -59 -59 -72 -81 130 -15 8 13 27 exit 130");
 }
 
+// The program's side of a job under a shell played by the test: in a process group of its
+// own in the foreground it shows the form, writes ready on readyFd, and reports on reportFd
+// the next key it reads (0 when none comes within 15 seconds).
+[[noreturn]] void runFormAsJob(int readyFd, const char* ready, int reportFd) {
+  setpgid(0, 0);
+  tcsetpgrp(STDIN_FILENO, getpid());
+  signal(SIGTTOU, SIG_DFL);
+  auto terminal = makeTerminalBackend();
+  paintForm();
+  terminal->present(consoleBuffer());
+  if (write(readyFd, ready, std::strlen(ready)) < 0) _exit(91);
+  const std::string key = std::to_string(terminal->readKey(15000)) + " ";
+  if (write(reportFd, key.data(), key.size()) < 0) _exit(91);
+  _exit(0);
+}
+
 // Ctrl-Z under a shell: the program stops with the terminal as it was found, and
 // once continued it takes the terminal back and shows its screen again. The
 // child plays the shell; the program runs in a process group of its own.
@@ -327,18 +343,7 @@ TEST(TerminalPty, CtrlZSuspendsAndResumes) {
         tcgetattr(STDIN_FILENO, &before);
         signal(SIGTTOU, SIG_IGN);
         const pid_t program = fork();
-        if (program == 0) {
-          setpgid(0, 0);
-          tcsetpgrp(STDIN_FILENO, getpid());
-          signal(SIGTTOU, SIG_DFL);
-          auto terminal = makeTerminalBackend();
-          paintForm();
-          terminal->present(consoleBuffer());
-          if (write(reportFd, "ready ", 6) < 0) _exit(91);
-          const std::string key = std::to_string(terminal->readKey(10000)) + " ";
-          if (write(reportFd, key.data(), key.size()) < 0) _exit(91);
-          _exit(0);
-        }
+        if (program == 0) runFormAsJob(reportFd, "ready ", reportFd);
         setpgid(program, program);
         int status = 0;
         waitpid(program, &status, WUNTRACED);
@@ -371,6 +376,56 @@ TEST(TerminalPty, CtrlZSuspendsAndResumes) {
   ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
   EXPECT_EQ(WEXITSTATUS(run.status), 0);
   EXPECT_EQ(run.report, "ready stopped restored 113 ");
+}
+
+// A stop from outside the program, as `kill -TSTP` or `kill -STOP` and then `fg` give it:
+// once continued the program shows its whole screen again. SIGTSTP also gives the
+// terminal back while stopped, as Ctrl-Z does. The child plays the shell.
+TEST(TerminalPty, AStopFromOutsideRedrawsTheScreenOnContinue) {
+  for (int stopSignal : {SIGTSTP, SIGSTOP}) {
+    SCOPED_TRACE(stopSignal);
+    bool typed = false;
+    const PtyRun run = runOnPty(
+        [stopSignal](int reportFd) {
+          termios before{};
+          tcgetattr(STDIN_FILENO, &before);
+          signal(SIGTTOU, SIG_IGN);
+          int ready[2];
+          if (pipe(ready) != 0) return 92;
+          const pid_t program = fork();
+          if (program == 0) runFormAsJob(ready[1], "r", reportFd);
+          setpgid(program, program);
+          char byte = 0;
+          if (read(ready[0], &byte, 1) != 1) return 93;
+          kill(program, stopSignal);
+          int status = 0;
+          waitpid(program, &status, WUNTRACED);
+          termios during{};
+          tcgetattr(STDIN_FILENO, &during);
+          tcsetpgrp(STDIN_FILENO, getpgrp());
+          std::string seen = WIFSTOPPED(status) ? "stopped " : "not stopped ";
+          if (stopSignal == SIGTSTP)
+            seen += sameModes(before, during) ? "restored " : "modes left ";
+          if (write(reportFd, seen.data(), seen.size()) < 0) return 91;
+          writeMark(markA);
+          tcsetpgrp(STDIN_FILENO, program);
+          kill(-program, SIGCONT);
+          waitpid(program, &status, 0);
+          return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+        },
+        {.onProgress = [&](int master, const PtyRun& soFar) {
+          // The screen shown again after the stop: then a key for the program.
+          const size_t stop = soFar.output.find(markA);
+          if (!typed && stop != std::string::npos &&
+              soFar.output.find("Drainage area", stop) != std::string::npos) {
+            if (write(master, "q", 1) < 0) ADD_FAILURE() << "cannot type";
+            typed = true;
+          }
+        }});
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0);
+    EXPECT_EQ(run.report, stopSignal == SIGTSTP ? "stopped restored 113 " : "stopped 113 ");
+  }
 }
 
 // A pause (the idle loop of a seconds delay) reads no key, yet Ctrl-C typed during it
@@ -650,6 +705,42 @@ TEST(TerminalPty, APlotCostsAtMostTwiceAFullRepaint) {
 
 // The program itself on the bundled data: Ctrl-C ends it with status 130 and, once the
 // terminal is restored, nothing more is written to it.
+// An Esc typed while "QW40 NOT APPLICABLE" shows is not read by the menu after it as a
+// request to quit.
+TEST(TerminalPty, KeysTypedDuringATimedWaitAreDiscarded) {
+  int step = 0;
+  size_t waitShown = 0;
+  const PtyRun run = runOnPty(
+      [](int) {
+        if (chdir(QW40_SOURCE_DATA_DIR) != 0) return 126;
+        execl(QW40_BINARY, "qw40", static_cast<char*>(nullptr));
+        return 127;
+      },
+      {.onProgress = [&](int master, const PtyRun& soFar) {
+        const auto type = [master](const char* keys) {
+          if (write(master, keys, std::strlen(keys)) < 0) ADD_FAILURE() << "cannot type";
+        };
+        if (step == 0 && soFar.output.find("QW-40") != std::string::npos) {
+          type(" 1\r");
+          ++step;
+        } else if (step == 1 && soFar.output.find("available") != std::string::npos) {
+          type("N");
+          ++step;
+        } else if (step == 2 &&
+                   (waitShown = soFar.output.find("APPLICABLE")) != std::string::npos) {
+          type("\x1b");
+          ++step;
+        } else if (step == 3 && soFar.output.find("SELECTION", waitShown) != std::string::npos) {
+          type("\x03");
+          ++step;
+        }
+      }});
+  ASSERT_EQ(step, 4) << run.output;
+  ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+  EXPECT_EQ(WEXITSTATUS(run.status), 130);
+  EXPECT_EQ(run.output.find("Verify a return", waitShown), std::string::npos);
+}
+
 TEST(TerminalPty, CtrlCEndsTheProgramAndLeavesTheTerminalClean) {
   bool typed = false;
   const PtyRun run = runOnPty(

@@ -13,7 +13,7 @@ namespace {
 // A headless session whose clock stands at a chosen date.
 class DatedBackend : public HeadlessBackend {
  public:
-  explicit DatedBackend(ClockTime when) : HeadlessBackend({}), when_(when) {}
+  explicit DatedBackend(ClockTime when) : HeadlessBackend(std::vector<int>{}), when_(when) {}
   ClockTime now() override { return when_; }
 
  private:

@@ -40,6 +40,17 @@ TEST(MessageLine, DisplayCodes) {
   }
 }
 
+// A question longer than the line leaves nothing behind when the next message comes.
+TEST(MessageLine, ALongMessageGoesWithTheNext) {
+  ScreenSession session("");
+  showMessage(" Printer error.  Correct and press (Y) to continue, any other key to cancel ");
+  EXPECT_EQ(ScreenSession::row(24, 72, 77), "ancel ");
+  showMessage(" Print in progress ");
+  EXPECT_EQ(ScreenSession::row(24, 2, 80), " Print in progress" + std::string(61, ' '));
+  showMessage("2");
+  EXPECT_EQ(ScreenSession::row(24), std::string(80, ' '));
+}
+
 TEST(MessageLine, BuildMessageTexts) {
   struct Case {
     int code;

@@ -1,17 +1,29 @@
 #include "shell/batch_run.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "files/file_dialog.h"
 #include "files/project_file.h"
 #include "files/project_recompute.h"
 #include "files/report_fixture.h"
+#include "files/svg_plot.h"
+#include "hydrology/exact_outlet.h"
 #include "hydrology/runoff.h"
 #include "platform/dos_files.h"
 #include "platform/number_text.h"
@@ -51,6 +63,48 @@ std::string dialogPrintFile(const TempDrive& drive) {
   EXPECT_EQ(shared.message, "1PRINT successful ");
   return drive.read("DIALOG.prn");
 }
+
+// A FIFO in the drive with a reader that collects what is written to it.
+class FifoReader {
+ public:
+  FifoReader(const TempDrive& drive, const std::string& name) : path_(drive.path() + "/" + name) {
+    EXPECT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+    reader_ = std::thread([this] {
+      const int fd = ::open(path_.c_str(), O_RDONLY);
+      if (fd < 0) return;
+      char buffer[4096];
+      for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text_.append(buffer, static_cast<size_t>(n));
+      ::close(fd);
+      done_ = true;
+    });
+  }
+  ~FifoReader() { finish(); }
+  FifoReader(const FifoReader&) = delete;
+  FifoReader& operator=(const FifoReader&) = delete;
+
+  // What the reader got once the writers are gone. A reader still waiting for a writer (the
+  // program never opened the FIFO) is released by an empty write of our own.
+  const std::string& finish() {
+    while (reader_.joinable() && !done_) {
+      const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (reader_.joinable()) reader_.join();
+    return text_;
+  }
+  bool stillAFifo() const {
+    struct stat st;
+    return ::lstat(path_.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+  }
+
+ private:
+  std::string path_;
+  std::string text_;
+  std::atomic<bool> done_ = false;
+  std::thread reader_;
+};
 
 float parsed(const std::string& field) {
   float value = 0;
@@ -219,6 +273,67 @@ TEST(BatchExport, TabularCsvHasATimeColumnAndOneColumnPerHydrograph) {
   }
 }
 
+// --exact: after the table's columns one column per subarea NAME_exact_cfs and
+// outlet_exact_cfs, the exact hydrographs at the table's times to a tenth of a cfs; the plot
+// gets the exact outlet curve, dashed, in the legend, its peak marked and labelled.
+TEST(BatchExport, ExactHydrographsGoBesideTheTables) {
+  TempDrive drive;
+  writeBatchProject(drive, "T.40", BatchProject::tabular);
+  const BinaryRun run =
+      runBinary({"export", "--exact", "--csv=t.csv", "--svg", "t.svg", "T.40"}, drive);
+  ASSERT_EQ(run.status, 0) << run.err;
+  loadAndRecompute(drive, "T.40");
+  const ExactOutlet exact = exactOutletOf(shared, "    ");
+  ASSERT_TRUE(exact.available);
+
+  CsvRows rows;
+  std::string error;
+  ASSERT_TRUE(readStrictCsv(drive.read("t.csv"), rows, error)) << error;
+  ASSERT_GT(rows[0].size(), 9u);
+  EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 9),
+            (std::vector<std::string>{"time_h", "Upper, west_cfs", "Lower_cfs", "East_cfs",
+                                      "outlet_cfs", "Upper, west_exact_cfs", "Lower_exact_cfs",
+                                      "East_exact_cfs", "outlet_exact_cfs"}));
+  EXPECT_EQ(rows[0][9], "rainfall_type");
+  ASSERT_EQ(rows.size(), static_cast<size_t>(shared.hydroTimeCount) + 1);
+  for (size_t t = 1; t < rows.size(); ++t) {
+    SCOPED_TRACE(rows[t][0]);
+    EXPECT_EQ(rows[t][4], std::to_string(shared.hydroFlow[11][t]));
+    for (size_t k = 0; k < 3; ++k)
+      EXPECT_NEAR(parsed(rows[t][5 + k]), exact.subareaAtTimes[k][t - 1], 0.05);
+    EXPECT_NEAR(parsed(rows[t][8]), exact.outletAtTimes[t - 1], 0.05);
+  }
+
+  const std::string svg = drive.read("t.svg");
+  const std::string peak = std::to_string(std::lround(exact.peak.flow)) + " cfs at " +
+                           plotNumber(roundTo(exact.peak.hour, 2)) + " h";
+  EXPECT_NE(svg.find(">Outlet, exact</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Exact peak " + peak + "</text>"), std::string::npos) << peak;
+  EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);
+}
+
+// A rainfall type without a distribution of ours: here the user's own DISTRIB.RF under the
+// name II. The table method computes, the export without --exact goes through, and with it
+// the project is refused with the reason and nothing written.
+TEST(BatchExport, ExactHydrographsOfAUsersOwnDistributionAreRefused) {
+  TempDrive drive;
+  writeBatchProject(drive, "T.40", BatchProject::tabular);
+  std::ifstream table(QW40_SOURCE_DATA_DIR "/TYPEII.TBL", std::ios::binary);
+  drive.write("DISTRIB.RF", std::string(std::istreambuf_iterator<char>(table), {}));
+  ASSERT_EQ(runBinary({"export", "--csv=t.csv", "T.40"}, drive).status, 0);
+  std::set<std::string> before = filesIn(drive.path());
+  before.erase("stdout");
+  before.erase("stderr");
+  const BinaryRun run = runBinary({"export", "--exact", "--csv=x.csv", "T.40"}, drive);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "qw40: T.40: No exact hydrograph for type II: only for types I, IA, II, III\n");
+  std::set<std::string> after = filesIn(drive.path());
+  after.erase("stdout");
+  after.erase("stderr");
+  EXPECT_EQ(after, before);
+}
+
 TEST(BatchExport, PlotsMarkThePeakAndNoteTheStorageResult) {
   TempDrive drive;
   writeBatchProject(drive, "T.40", BatchProject::tabular);
@@ -246,9 +361,15 @@ TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {
        "qw40: notc.40: graphical compute refused: Time of Concentration missing"},
       {{"report", "-o", "out.prn", "--bogus", "good.40"}, 2, "qw40: unknown option --bogus"},
       {{"export", "--csv", "out.csv", "--svg", "out.svg", "cut.40"}, 1, "qw40: cut.40:"},
-      {{"export", "--csv", "out.csv", "--svg", "out.svg", "storage.40"},
+      {{"export", "--svg", "out.svg", "storage.40"},
        1,
        "qw40: storage.40: no graphical or tabular results to plot"},
+      {{"export", "--csv", "out.csv", "--svg", "out.svg", "huge.40"},
+       1,
+       "qw40: huge.40: graphical compute refused: Drainage area or rainfall too large"},
+      {{"export", "--csv", "out.csv", "--svg", "out.svg", "years.40"},
+       1,
+       "qw40: years.40: graphical compute refused: Frequency is outside 1 to 100 year range"},
       {{"report", "-o", "out.prn", "empty.40"},
        1,
        "qw40: empty.40: nothing to report: no curve numbers, times or results"},
@@ -271,6 +392,12 @@ TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {
     fillBatchProject(BatchProject::graphic);
     shared.graphicTc = 0;
     writeSharedProject(drive, "notc.40");
+    fillBatchProject(BatchProject::graphic);
+    shared.graphicArea = 3e37f;
+    writeSharedProject(drive, "huge.40");
+    fillBatchProject(BatchProject::graphic);
+    shared.stormFrequency[2] = "1E39";
+    writeSharedProject(drive, "years.40");
     fillBatchProject(BatchProject::graphic);
     shared.graphicState = 0;
     writeSharedProject(drive, "storage.40");
@@ -339,11 +466,121 @@ TEST(BatchCommands, AnOutputThatCannotBeWrittenIsNamedWithTheReason) {
   }
 }
 
+// A FIFO, a device or standard output is written in place: never replaced by a file, and
+// nothing is made beside it.
+TEST(BatchCommands, AnOutputThatIsNotARegularFileIsWrittenInPlace) {
+  TempDrive drive;
+  writeBatchProject(drive, "G.40", BatchProject::graphic);
+  const std::string document = runBinary({"report", "G.40"}, drive).out;
+  ASSERT_NE(document, "");
+  const BinaryRun toFile = runBinary({"export", "--csv", "g.csv", "--svg", "g.svg", "G.40"}, drive);
+  ASSERT_EQ(toFile.status, 0) << toFile.err;
+  const std::string bothTables = drive.read("g.csv") + "\r\n" + drive.read("g-storage.csv");
+  const std::string plot = drive.read("g.svg");
+  struct Case {
+    std::vector<std::string> args;  // the output is "pp", a FIFO, or "-"
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{"report", "-o", "pp", "G.40"}, document},
+      {{"export", "--csv", "pp", "G.40"}, bothTables},
+      {{"export", "--svg", "pp", "G.40"}, plot},
+      {{"report", "-o", "-", "G.40"}, document},
+      {{"export", "--csv", "-", "G.40"}, bothTables},
+      {{"export", "--svg", "-", "G.40"}, plot},
+      {{"export", "--svg", "-", "--csv", "pp", "G.40"}, plot},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1] + " " + c.args[2]);
+    TempDrive run;
+    run.write("G.40", drive.read("G.40"));
+    FifoReader fifo(run, "pp");
+    const std::set<std::string> before = filesIn(run.path());
+    const BinaryRun result = runBinary(c.args, run);
+    EXPECT_EQ(result.status, 0) << result.err;
+    const bool toStandardOutput = c.args[2] == "-";
+    EXPECT_EQ(toStandardOutput ? result.out : fifo.finish(), c.expected);
+    if (c.args.size() > 5) {
+      EXPECT_EQ(fifo.finish(), bothTables);
+    }
+    EXPECT_TRUE(fifo.stillAFifo());
+    std::set<std::string> after = filesIn(run.path());
+    after.erase("stdout");
+    after.erase("stderr");
+    EXPECT_EQ(after, before);
+  }
+}
+
+TEST(BatchCommands, OneFileForTheCsvAndThePlotIsABadCommandLine) {
+  TempDrive drive;
+  writeBatchProject(drive, "G.40", BatchProject::graphic);
+  drive.write("old.csv", "kept");
+  ASSERT_EQ(::link((drive.path() + "/old.csv").c_str(), (drive.path() + "/other.svg").c_str()), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"out.x", "out.x"}, {"-", "-"}, {"old.csv", "other.svg"}, {"old.csv", "./old.csv"}};
+  for (const auto& [csv, svg] : cases) {
+    SCOPED_TRACE(csv + " " + svg);
+    const BinaryRun run = runBinary({"export", "--csv", csv, "--svg", svg, "G.40"}, drive);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.substr(0, 37), "qw40: --csv and --svg name the same f") << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(std::filesystem::exists(drive.path() + "/out.x"));
+    EXPECT_EQ(drive.read("old.csv"), "kept");
+  }
+}
+
+TEST(BatchCommands, AStorageOnlyProjectWritesItsCsvWhenAPlotIsAskedFor) {
+  TempDrive drive;
+  fillBatchProject(BatchProject::graphic);
+  shared.graphicState = 0;
+  writeSharedProject(drive, "S.40");
+  const BinaryRun run = runBinary({"export", "--csv", "s.csv", "--svg", "s.svg", "S.40"}, drive);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "qw40: S.40: no graphical or tabular results to plot\n");
+  CsvRows rows;
+  std::string error;
+  ASSERT_TRUE(readStrictCsv(drive.read("s.csv"), rows, error)) << error;
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][9], "storage_in");
+  EXPECT_FALSE(std::filesystem::exists(drive.path() + "/s.svg"));
+  EXPECT_FALSE(std::filesystem::exists(drive.path() + "/s-storage.csv"));
+}
+
+// A project input that is not a regular project file is refused at once, before it is read:
+// a FIFO without a writer would be waited on for ever.
+TEST(BatchCommands, AProjectThatIsNotARegularFileOrTooLargeIsRefusedUnread) {
+  TempDrive drive;
+  writeBatchProject(drive, "good.40", BatchProject::graphic);
+  const std::string good = drive.read("good.40");
+  ASSERT_EQ(::mkfifo((drive.path() + "/fifo.40").c_str(), 0600), 0);
+  drive.write("large.40", good + std::string(maxProjectFileBytes, ' '));
+  drive.write("long.40", "\"" + std::string(maxProjectItemLength + 1, 'x') + "\"\r\n");
+  drive.write("cut.40", good.substr(0, good.size() - 2));
+  drive.write("more.40", good + "0\r\n");
+  const std::pair<const char*, std::string> cases[] = {
+      {"fifo.40", "qw40: fifo.40: not a regular file\n"},
+      {"large.40", "qw40: large.40: not a project file: larger than 256 KB\n"},
+      {"long.40", "qw40: long.40: not a project file: an item is longer than 255 characters\n"},
+      {"cut.40",
+       "qw40: cut.40: not a whole project file: its last line is cut or data follow it\n"},
+      {"more.40",
+       "qw40: more.40: not a whole project file: its last line is cut or data follow it\n"},
+  };
+  for (const auto& [name, error] : cases) {
+    SCOPED_TRACE(name);
+    const BinaryRun run = runBinary({"report", name}, drive);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, error);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
 // The data files are looked for on the configured devices: a configuration without D:
 // has no hydrograph table for the tabular project.
 TEST(BatchCommands, DataFilesComeFromTheConfiguredDevices) {
   TempDrive drive;
   writeBatchProject(drive, "T.40", BatchProject::tabular);
+  writeBatchProject(drive, "CN.40", BatchProject::curveNumberOnly);
   drive.write("only_c.cfg", "Device letters searched      C\r\n");
   drive.write("bad.cfg", "Device letters searched      1\r\n");
   drive.write("data_on_g.cfg", "Device letters searched      G\r\n");
@@ -367,6 +604,11 @@ TEST(BatchCommands, DataFilesComeFromTheConfiguredDevices) {
       {{"export", "--config", "bad.cfg", "--csv", "t.csv", "T.40"},
        1,
        "qw40: bad.cfg: configuration file invalid\n"},
+      // The land uses are named from the cover file, which only D: holds.
+      {{"report", "--config", "only_c.cfg", "CN.40"},
+       1,
+       "qw40: CN.40: stopped where the screen says: Cover file missing.  Please load, then "
+       "press any key to continue\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[2]);

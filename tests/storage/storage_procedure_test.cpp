@@ -134,6 +134,8 @@ TEST(StorageProcedure, TakesTheComputedTabularWatershed) {
   StorageSession session;
   // Two subareas of 0.5 and 1.5 sq mi with 2 and 4 inches of runoff, 850 cfs at the outlet.
   shared.tabularState = 2;
+  shared.subareaName[1] = "West";
+  shared.subareaName[2] = "East";
   shared.tabArea[1] = 0.5f;
   shared.tabArea[2] = 1.5f;
   shared.tabRunoff[1] = 2;

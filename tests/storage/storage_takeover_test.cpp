@@ -37,7 +37,8 @@ TEST_F(StorageTakeOver, TabularWatershedAndItsComputedResults) {
     float runoff, inflow;
     int16_t runoffMode;
   };
-  // Two subareas of 0.5 and 1.5 sq mi with 2 and 4 inches: 3.5 inches on average.
+  // Two subareas of 0.5 and 1.5 sq mi with 2 and 4 inches: 3.5 inches on average. A third
+  // row whose name was emptied is no part of the watershed.
   const Case cases[] = {{1, 0, 0, 0}, {2, 3.5f, 850, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
@@ -47,6 +48,10 @@ TEST_F(StorageTakeOver, TabularWatershedAndItsComputedResults) {
     shared.tabArea[2] = 1.5f;
     shared.tabRunoff[1] = 2;
     shared.tabRunoff[2] = 4;
+    shared.subareaName[1] = "West";
+    shared.subareaName[2] = "East";
+    shared.tabArea[3] = 7;
+    shared.tabRunoff[3] = 9;
     shared.hydroPeakIndex[11] = 3;
     shared.hydroFlow[11][3] = 850;
     shared.tabFrequency = "25";

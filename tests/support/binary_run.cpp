@@ -1,11 +1,12 @@
 #include "support/binary_run.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 BinaryRun runBinary(const std::vector<std::string>& args, const TempDrive& scratch,
-                    const std::string& outputTo) {
+                    const std::string& outputTo, long fileSizeLimit) {
   const std::string outPath = outputTo.empty() ? scratch.path() + "/stdout" : outputTo;
   const std::string errPath = scratch.path() + "/stderr";
   std::vector<std::string> all{QW40_BINARY};
@@ -15,6 +16,10 @@ BinaryRun runBinary(const std::vector<std::string>& args, const TempDrive& scrat
   argv.push_back(nullptr);
   const pid_t child = ::fork();
   if (child == 0) {
+    if (fileSizeLimit > 0) {
+      const rlimit files{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+      ::setrlimit(RLIMIT_FSIZE, &files);
+    }
     const int in = ::open("/dev/null", O_RDONLY);
     const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

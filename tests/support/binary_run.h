@@ -21,6 +21,7 @@ struct BinaryRun {
 
 /// Runs the program with args in the directory of scratch, standard input from /dev/null;
 /// its output goes through the files "stdout" and "stderr" there, or standard output to
-/// outputTo when one is given (out stays empty then).
+/// outputTo when one is given (out stays empty then). A fileSizeLimit above 0 limits every
+/// file the program writes to that many bytes (ulimit -f), its output files included.
 BinaryRun runBinary(const std::vector<std::string>& args, const TempDrive& scratch,
-                    const std::string& outputTo = "");
+                    const std::string& outputTo = "", long fileSizeLimit = 0);

@@ -4,6 +4,7 @@
 #include "files/report_frame.h"
 #include "files/reports/report_bodies.h"
 #include "files/reports/report_text.h"
+#include "hydrology/composite.h"
 #include "platform/number_text.h"
 #include "record/shared_data.h"
 
@@ -22,9 +23,11 @@ struct UsedFlags {
   bool iaP = false;
 };
 
+// The last subarea of the last compute: the compute takes the named rows from the first on,
+// so a row whose name was emptied since keeps data that are no longer a subarea.
 int lastSubarea() {
   int last = 0;
-  for (int k = 1; k <= 10; ++k) {
+  for (int k = 1; k <= namedSubareaCount(); ++k) {
     if (shared.tabCN[k] > 0) last = k;
   }
   return last;
@@ -151,7 +154,7 @@ void printTabularReport() {
   if (reportFailed()) return;
   reportEmptyLine();
   float total = 0;
-  for (int k = 1; k <= 10; ++k) total += shared.tabArea[k];
+  for (int k = 1; k <= last; ++k) total += shared.tabArea[k];
   reportText("Total watershed area:" + formatPicture("###.### sq mi", total));
   reportAt(37, "Rainfall type: " + shared.tabRainType);
   reportAt(58, "Frequency: " + shared.tabFrequency + " years");

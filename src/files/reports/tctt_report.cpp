@@ -44,22 +44,22 @@ void segmentLine(int seg, int s) {
   const bool channel = seg == 5 || seg == 6 || seg == 9 || seg == 10;
   if (seg <= 2) {
     reportText("Sheet");
-    if (seg == 1) reportAt(14, shared.rain2yr[s]);
+    if (seg == 1) reportCellAt(14, shared.rain2yr[s]);
   } else {
     reportText(channel ? "Open Channel" : "Shallow Concent'd");
   }
-  reportAt(23, shared.segLength[seg][s]);
-  reportAt(32, shared.segSlope[seg][s]);
+  reportCellAt(23, shared.segLength[seg][s]);
+  reportCellAt(32, shared.segSlope[seg][s]);
   if (channel) {
     const int ch = seg <= 6 ? seg - 4 : seg - 6;
-    reportAt(48, shared.segCode[seg][s]);
-    reportAt(52, shared.chanArea[ch][s]);
-    reportAt(60, shared.chanWp[ch][s]);
-    reportAt(68, shared.chanVelocity[ch][s]);
+    reportCellAt(48, shared.segCode[seg][s]);
+    reportCellAt(52, shared.chanArea[ch][s]);
+    reportCellAt(60, shared.chanWp[ch][s]);
+    reportCellAt(68, shared.chanVelocity[ch][s]);
   } else {
-    reportAt(41, shared.segCode[seg][s]);
+    reportCellAt(41, shared.segCode[seg][s]);
   }
-  reportAt(74, formatPicture("##.###", shared.segTime[seg][s]));
+  reportCellAt(74, formatPicture("##.###", shared.segTime[seg][s]));
   reportLineEnd();
 }
 

@@ -24,6 +24,7 @@
 #include "platform/keys.h"
 #include "platform/terminal/cell_style.h"
 #include "platform/terminal/cell_writer.h"
+#include "platform/terminal/job_control.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminal_stream.h"
 
@@ -194,6 +195,7 @@ class TerminalBackend : public Backend {
   void drawNotice();
   void resized();
   void suspend();
+  void followJobControl();
 
   SCREEN* screen_ = nullptr;
   bool utf8_ = false;
@@ -245,8 +247,10 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
   // another window would override it.
   use_env(TRUE);
   use_tioctl(TRUE);
+  catchJobControl();
   screen_ = newterm(terminalType, output, input);
   if (screen_ == nullptr) {
+    releaseJobControl();
     throw std::runtime_error(std::string("cannot use the terminal of type ") +
                              (type != nullptr ? type : "(none)"));
   }
@@ -256,6 +260,7 @@ TerminalBackend::TerminalBackend(std::FILE* output, std::FILE* input, const char
   if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<char*>(-1)) {
     endwin();
     delscreen(screen_);
+    releaseJobControl();
     throw std::runtime_error(std::string("the terminal of type ") + (type != nullptr ? type : "") +
                              " cannot place the cursor; a full-screen terminal is needed");
   }
@@ -299,6 +304,7 @@ TerminalBackend::~TerminalBackend() {
   }
   disarmTerminalRestore();
   delscreen(screen_);
+  releaseJobControl();
   backendAlive = false;
 }
 
@@ -465,11 +471,25 @@ void TerminalBackend::suspend() {
   reset_prog_mode();
   cursorMode_ = -1;
   resized();
+  takeContinued();  // this stop's continue: the screen is shown already
+}
+
+// A stop asked from outside is made as Ctrl-Z makes it; after a stop that could not be
+// seen coming (SIGSTOP) the terminal is taken back and the whole screen shown again.
+void TerminalBackend::followJobControl() {
+  if (takeStopRequest()) {
+    suspend();
+  } else if (takeContinued()) {
+    reset_prog_mode();
+    cursorMode_ = -1;
+    resized();
+  }
 }
 
 int TerminalBackend::readKey(int timeoutMs) {
   const long deadline = monotonicMs() + std::max(timeoutMs, 0);
   for (;;) {
+    followJobControl();
     for (int key = takeKey(decoder_); key != keyNone; key = takeKey(decoder_)) {
       // Ctrl-C arrives as a byte in raw mode; it ends the program like an interrupt.
       if (key == 3) throw ProgramExit{interruptedStatus};
@@ -507,6 +527,7 @@ int TerminalBackend::readKey(int timeoutMs) {
 // A pause reads no key, but takes in what is typed meanwhile: Ctrl-C ends the program at
 // once, a window-size change is seen, and other keys wait for the next read.
 void TerminalBackend::idle() {
+  followJobControl();
   wtimeout(stdscr, 10);
   const int code = wgetch(stdscr);
   if (code == KEY_RESIZE) {
