@@ -14,10 +14,11 @@
 #include "platform/printer.h"
 #include "platform/text_case.h"
 
+// The batch commands by name only: their options would make the line too long to read.
 const char* const usageLine =
     "usage: qw40 [--headless] [--keys FILE] [--screens FILE] [--drive X=DIR]... "
-    "[--printer CMD] [CONFIG] | qw40 report [-o PATH] PROJECT... | "
-    "qw40 export [--csv PATH] [--svg PATH] PROJECT...";
+    "[--printer CMD] [CONFIG] | qw40 report ... | qw40 export ... | qw40 rainfall ..."
+    "; qw40 --help tells more";
 
 const char* const helpText =
     "QW-40: stormwater hydrology of small urban watersheds.\n"

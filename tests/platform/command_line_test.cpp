@@ -227,6 +227,8 @@ TEST(CommandLineBinary, BadCommandLinesGiveOneUsageLineAndStatus2) {
     EXPECT_EQ(lineCount(run.err), 1) << run.err;
     EXPECT_LT(run.err.size(), 300u);
     EXPECT_NE(run.err.find("usage: qw40"), std::string::npos) << run.err;
+    for (const char* command : {"qw40 report", "qw40 export", "qw40 rainfall"})
+      EXPECT_NE(run.err.find(command), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
   }
   const std::pair<std::vector<std::string>, const char*> helps[] = {
