@@ -1,7 +1,9 @@
 // The whole program on typed keys: title, menu and every procedure, with the
 // bundled data. The input is a key script; a byte that is not part of one
 // (a control byte, a byte above 126, a brace that opens no key name) stands
-// for one of the named keys, so that every mutation is a session.
+// for one of the named keys, so that every mutation is a session. The files it saves
+// and prints go to a copy of the data, where no temporary file may stay behind.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,4 +106,8 @@ void fuzzWholeProgram(const uint8_t* data, size_t size) {
   }
   fuzzCheck(internalFailureCount() == failuresBefore,
             ("an internal failure ended a procedure: " + lastInternalFailure()).c_str());
+  // A saved or printed file is written as a hidden temporary file beside it and renamed into
+  // place; however the session ended, none of them stays behind.
+  for (const auto& entry : std::filesystem::directory_iterator(bundledDataCopy()))
+    fuzzCheck(entry.path().filename().string().front() != '.', "a temporary file left behind");
 }
