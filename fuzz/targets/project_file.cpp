@@ -1,12 +1,14 @@
 // The project data file: a damaged file changes nothing in memory, a good one
-// keeps the counts and marks within their bounds, and what was loaded saves
-// and loads back to the same record and the same bytes.
+// keeps the counts and marks within their bounds, is refused with more data
+// after it, and what was loaded saves and loads back to the same record and
+// the same bytes.
 #include "files/project_file.h"
 
 #include <string>
 
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
+#include "platform/errors.h"
 #include "record/shared_data.h"
 
 namespace {
@@ -41,7 +43,8 @@ std::string savedText(const char* name) {
 void fuzzProjectFile(const uint8_t* data, size_t size) {
   freshFuzzDrive();
   shared = freshRecord();
-  writeFuzzFile("P.40", std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  writeFuzzFile("P.40", text);
   const SharedProjectData before = shared;
   InputFile file;
   fuzzCheck(openInput("F:P.40", file) == 0, "the scratch file cannot be opened");
@@ -71,4 +74,12 @@ void fuzzProjectFile(const uint8_t* data, size_t size) {
   fuzzCheck(loadProject(again) == 0, "a saved project does not load");
   fuzzCheck(shared == loaded, "a saved project loads back different");
   fuzzCheck(savedText("R.40") == first, "a second save differs from the first");
+
+  // A file goes on past its last field only after an end-of-file mark.
+  if (text.find('\x1A') != std::string_view::npos) return;
+  writeFuzzFile("S.40", std::string(text) + "1\r\n");
+  InputFile longer;
+  fuzzCheck(openInput("F:S.40", longer) == 0, "the scratch file cannot be opened");
+  fuzzCheck(loadProject(longer) == errDamagedFile, "more data after the project are read");
+  fuzzCheck(shared == loaded, "a project with more data after it changed the record");
 }
