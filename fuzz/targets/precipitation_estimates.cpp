@@ -1,7 +1,8 @@
 // The precipitation-frequency estimates reader and the county record written from it: the
-// first line is a county file that already stands (empty: none), the rest the estimates
-// file. What is accepted gives one positive depth per column, and the county file written
-// from it holds the record that the program's look-up then finds, rainfall text for text.
+// first line is a county file that already stands (empty: none), the second the county's
+// name (none or too long: FUZZ), the rest the estimates file. What is accepted gives one positive
+// depth per column, and the county file written from it holds the record that the program's look-up
+// then finds by that name in the County field, rainfall text for text.
 #include "files/precipitation_estimates.h"
 
 #include <cmath>
@@ -13,13 +14,31 @@
 #include "fuzz_targets.h"
 #include "platform/backend.h"
 #include "platform/headless_backend.h"
+#include "platform/text_case.h"
 #include "record/shared_data.h"
 #include "screen/ident_fields.h"
+
+namespace {
+
+// A name as the rainfall command takes it: upper case, without the blanks around it, at
+// most the width of the County field, of characters the field holds; "" for none.
+std::string countyName(std::string_view line) {
+  std::string name;
+  for (const char c : line) name += c < ' ' || c > '~' || c == '"' ? ' ' : c;
+  const size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+  return name.size() > maxCountyNameLength ? "" : upperCased(name);
+}
+
+}  // namespace
 
 void fuzzPrecipitationEstimates(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   std::string existing(input.line());
   if (!existing.empty()) existing += "\r\n";
+  std::string county = countyName(input.line());
+  if (county.empty()) county = "FUZZ";
   DesignRainfall rainfall;
   if (!readDesignRainfall(input.rest(), rainfall).empty()) return;
   fuzzCheck(!rainfall.years.empty() && rainfall.years.size() == rainfall.inches.size(),
@@ -30,11 +49,11 @@ void fuzzPrecipitationEstimates(const uint8_t* data, size_t size) {
               "a column or a depth that is not a positive number");
 
   CountyRecordUpdate update;
-  if (!updateCountyRecord(existing, "FUZZ", rainfall, update).empty()) return;
+  if (!updateCountyRecord(existing, county, rainfall, update).empty()) return;
   fuzzCheck(update.years.size() == update.inches.size() && update.years.size() <= 7,
             "not one rainfall per return period");
   shared = SharedProjectData{};
-  shared.identData[4] = "fuzz";
+  shared.identData[4] = county;
   shared.identData[5] = "ST";
   freshFuzzDrive();
   writeFuzzFile("COUNTY.ST", update.text);
