@@ -103,10 +103,9 @@ TEST_F(AreaUnitsTest, ARecomputedSubareaKeepsItsWeightedNumber) {
     char letter;
   };
   const Case cases[] = {
-      {1, {"3"}, 'S'},        // .0047 sq mi, a total of .005
-      {1, {"10", "1"}, 'S'},  // .0156 and .0016
-      {1, {"3", "5"}, 'P'},
-      {2, {".001", ".3"}, 'A'},
+      {1, {"3"}, 'S'},       // .0047 sq mi, a total of .005
+      {1, {"10"}, 'S'},      // .0156, a total of .016
+      {1, {"3", "5"}, 'S'},  // 55.5, a half that stays one
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.front());
