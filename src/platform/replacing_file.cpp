@@ -7,12 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <vector>
 
 #include "platform/dos_files.h"
 #include "platform/errors.h"
+#include "platform/file_identity.h"
 #include "platform/temporary_files.h"
 
 namespace {
@@ -216,13 +216,10 @@ int openReplacingPath(const std::string& hostPath, ReplacingFile& file) {
   file.systemError = 0;
   file.direct = false;
   file.backupMissing = false;
-  std::string targetPath = hostPath;
-  // A link is followed, as writing the file in place would follow it.
-  char real[PATH_MAX];
+  // A link is followed, as writing the file in place would follow it, also to a file not
+  // made yet: the link stays and the file it names is made.
+  const std::string targetPath = followedLinks(hostPath);
   struct stat st;
-  if (::lstat(targetPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
-      ::realpath(targetPath.c_str(), real))
-    targetPath = real;
   if (::stat(targetPath.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return failed(file, EISDIR, errPathAccess);
     // A write-protected file stays protected, as it would against writing in place.

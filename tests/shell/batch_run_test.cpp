@@ -444,13 +444,20 @@ TEST(BatchCommands, AnOutputThatIsNotARegularFileIsWrittenInPlace) {
   }
 }
 
+std::string lastPart(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 TEST(BatchCommands, OneFileForTheCsvAndThePlotIsABadCommandLine) {
   TempDrive drive;
   writeBatchProject(drive, "G.40", BatchProject::graphic);
   drive.write("old.csv", "kept");
   ASSERT_EQ(::link((drive.path() + "/old.csv").c_str(), (drive.path() + "/other.svg").c_str()), 0);
+  // A file not made yet is one file however it is spelled, and so is what a link names.
+  std::filesystem::create_symlink("out.x", drive.path() + "/link.x");
   const std::pair<std::string, std::string> cases[] = {
-      {"out.x", "out.x"}, {"-", "-"}, {"old.csv", "other.svg"}, {"old.csv", "./old.csv"}};
+      {"out.x", "out.x"},       {"-", "-"},
+      {"old.csv", "other.svg"}, {"old.csv", "./old.csv"},
+      {"out.x", "./out.x"},     {drive.path() + "/out.x", "out.x"},
+      {"link.x", "out.x"},      {"out.x", "../" + lastPart(drive.path()) + "/out.x"}};
   for (const auto& [csv, svg] : cases) {
     SCOPED_TRACE(csv + " " + svg);
     const BinaryRun run = runBinary({"export", "--csv", csv, "--svg", svg, "G.40"}, drive);
