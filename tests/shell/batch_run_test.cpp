@@ -349,6 +349,29 @@ TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {
   }
 }
 
+// An output named as one of the call's project files, however spelled, would lose it.
+TEST(BatchCommands, AnOutputNeverReplacesAProjectFileOfTheCall) {
+  const std::vector<std::string> cases[] = {
+      {"report", "-o", "good.40", "good.40"},
+      {"export", "--csv", "./good.40", "good.40"},
+      {"export", "--svg", "link.40", "good.40"},
+      {"report", "-o", ".", "good.40", "R.prn"},  // good.40 gives ./good.prn, R.prn ./R.prn
+  };
+  for (const std::vector<std::string>& args : cases) {
+    SCOPED_TRACE(args[2] + " " + args.back());
+    TempDrive drive;
+    writeBatchProject(drive, "good.40", BatchProject::graphic);
+    const std::string project = drive.read("good.40");
+    drive.write("R.prn", project);
+    std::filesystem::create_symlink("good.40", drive.path() + "/link.40");
+    const BinaryRun run = runBinary(args, drive);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("is a project file of this command"), std::string::npos) << run.err;
+    EXPECT_EQ(drive.read("good.40"), project);
+    EXPECT_EQ(drive.read("R.prn"), project);
+  }
+}
+
 TEST(BatchCommands, AFailedProjectLeavesAnOlderOutputAsItWas) {
   TempDrive drive;
   writeBatchProject(drive, "good.40", BatchProject::graphic);
