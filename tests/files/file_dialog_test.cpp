@@ -190,6 +190,30 @@ TEST(FileDialog, ALongWorkingDirectoryShowsItsTail) {
   EXPECT_NE(session.drive.read(first + "/" + second + "/NEW.40"), "");
 }
 
+// Backspace goes on into the hidden part of a long directory, as on a short one: past the
+// start of the shown tail it takes the backslash before it, and the line then shows the
+// directory above; the name goes where the text says.
+TEST(FileDialog, BackspaceAltersTheHiddenPartOfALongDirectory) {
+  ShellSession session;
+  useDriveList("C");
+  const std::string first(30, 'A');
+  const std::string second(30, 'B');
+  const std::string deep = session.drive.makeDirectory(first + "/" + second);
+  char previous[4096];
+  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+  ASSERT_EQ(chdir(deep.c_str()), 0);
+  const size_t backspaces = 2 * (second.size() + 1);
+  std::string keys = "C";
+  for (size_t i = 0; i < backspaces; ++i) keys += "{Backspace}";
+  const HeadlessRun run = runHeadless(keys + "NEW{Enter}", saveDialog);
+  ASSERT_EQ(chdir(previous), 0);
+  const size_t pastTheTail = 1 + (second.size() + 1) + 1 + 1;  // the drive, the tail, one more
+  const std::string line = "Pathname: C:\\..." + first + "_ ";
+  EXPECT_EQ(screenTextAt(beforeKey(run, pastTheTail), 22, 5, static_cast<int>(line.size())), line);
+  EXPECT_EQ(shared.message, "1SAVE successful ");
+  EXPECT_NE(session.drive.read("NEW.40"), "");
+}
+
 TEST(FileDialog, APeriodBeepsAndEveryNameEndsInForty) {
   ShellSession session;
   const HeadlessRun run = runHeadless("EA.B{Enter}", saveDialog);
