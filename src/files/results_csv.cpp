@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -94,6 +96,13 @@ void appendGraphicInputs(const SharedProjectData& data, std::vector<CsvColumn>& 
   columns.push_back(constantColumn("pond_factor", false, csvNumber(data.pondFactor)));
 }
 
+// A flow to a tenth of a cfs, "-0.0" written as 0.0.
+std::string tenthsText(double value) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.1f", std::fabs(value) < 0.05 ? 0.0 : value);
+  return digits;
+}
+
 }  // namespace
 
 std::string csvField(std::string_view text) {
@@ -136,7 +145,7 @@ std::string graphicStormsCsv(const SharedProjectData& data) {
   return csvTable(columns, storms.size());
 }
 
-std::string tabularHydrographCsv(const SharedProjectData& data) {
+std::string tabularHydrographCsv(const SharedProjectData& data, const ExactOutlet* exact) {
   int subareas = 0;
   while (subareas < 10 && !data.subareaName[static_cast<size_t>(subareas + 1)].empty()) ++subareas;
   const size_t times = static_cast<size_t>(std::clamp<int>(data.hydroTimeCount, 0, 32));
@@ -149,6 +158,17 @@ std::string tabularHydrographCsv(const SharedProjectData& data) {
   for (size_t k = 1; k <= static_cast<size_t>(subareas); ++k)
     columns.push_back(flowColumn(text(data.subareaName[k]) + "_cfs", k));
   columns.push_back(flowColumn("outlet_cfs", 11));
+  // The exact hydrographs beside the table's, computed from the same inputs.
+  if (exact && exact->available) {
+    const auto exactColumn = [](std::string name, const std::vector<double>& flows) {
+      return CsvColumn{std::move(name), false,
+                       [&flows](size_t t) { return tenthsText(flows.at(t - 1)); }};
+    };
+    for (size_t k = 1; k <= exact->subareaAtTimes.size(); ++k)
+      columns.push_back(
+          exactColumn(text(data.subareaName[k]) + "_exact_cfs", exact->subareaAtTimes[k - 1]));
+    columns.push_back(exactColumn("outlet_exact_cfs", exact->outletAtTimes));
+  }
 
   // The inputs of the run: the storm, then each subarea's own.
   columns.push_back(constantColumn("rainfall_type", true, text(data.tabRainType)));

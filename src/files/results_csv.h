@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "hydrology/exact_outlet.h"
 #include "record/shared_data.h"
 
 // The computed results of a project as CSV tables (RFC 4180: CR LF line ends, a
@@ -27,8 +28,9 @@ std::string graphicStormsCsv(const SharedProjectData& data);
 /// time_h, NAME_cfs for every named subarea and outlet_cfs, then the storm (rainfall_type,
 /// frequency_yr, rainfall_24h_in, ia_p_interpolated), every subarea's NAME_area_sq_mi,
 /// NAME_curve_number, NAME_rainfall_in, NAME_tc_h, NAME_tt_h, NAME_downstream, and given:
-/// one row per time point.
-std::string tabularHydrographCsv(const SharedProjectData& data);
+/// one row per time point. With exact hydrographs (available), NAME_exact_cfs per subarea
+/// and outlet_exact_cfs follow outlet_cfs, to a tenth of a cfs.
+std::string tabularHydrographCsv(const SharedProjectData& data, const ExactOutlet* exact = nullptr);
 /// One row of the storage method's inputs and result (rainfall_type, frequency_yr,
 /// rainfall_24h_in, curve_number, drainage_area_ac, runoff_in, peak_inflow_cfs, routing,
 /// peak_outflow_cfs, storage_in, storage_ac_ft, given); the rainfall and curve number are

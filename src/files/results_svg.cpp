@@ -30,11 +30,13 @@ void appendStorageNote(const SharedProjectData& data, Plot& plot) {
                               rounded(data.storageResultAcreFeet, 1) + " ac-ft)";
   const std::string outflow =
       outflowGiven ? plotNumber(data.storagePeakOutflow) : flowText(data.storageResultOutflow);
-  plot.notes.push_back(
-      "Detention basin, type " + utf8(data.storageTypeName) + " " + utf8(data.storageFrequency) +
-      "-yr storm: peak inflow " + plotNumber(data.storagePeakInflow) + " cfs; " +
-      (outflowGiven ? "for a peak outflow of " + outflow + " cfs, storage " + storage
-                    : "for a storage of " + storage + ", peak outflow " + outflow + " cfs"));
+  // Two lines: as one the note runs out of the picture.
+  plot.notes.push_back("Detention basin, type " + utf8(data.storageTypeName) + " " +
+                       utf8(data.storageFrequency) + "-yr storm: peak inflow " +
+                       plotNumber(data.storagePeakInflow) + " cfs;");
+  plot.notes.push_back(outflowGiven
+                           ? "for a peak outflow of " + outflow + " cfs, storage " + storage
+                           : "for a storage of " + storage + ", peak outflow " + outflow + " cfs");
 }
 
 // The 24-hour rainfall of the watershed, or the range of the subareas' own.
@@ -50,9 +52,36 @@ std::string tabularRainfall(const SharedProjectData& data, size_t subareas) {
          " in";
 }
 
+// The exact outlet curve is drawn every 0.02 h from the first table time to the last: fine
+// beside the table's 0.1 h and more, and a few hundred points.
+constexpr double exactPlotStep = 0.02;
+
+// The exact outlet hydrograph over the table's times, dashed, its peak marked under the
+// point (the table's peak label is above it), or a caption line saying why there is none.
+void appendExactOutlet(const SharedProjectData& data, const ExactOutlet& exact, Plot& plot) {
+  if (!exact.available) {
+    plot.caption.push_back(trimmedBlanks(exactUnavailableText(data.tabRainType)));
+    return;
+  }
+  const size_t times = static_cast<size_t>(std::clamp<int>(data.hydroTimeCount, 0, 32));
+  const double first = data.hydroTime[1];
+  const double last = data.hydroTime[times];
+  const std::string peak = "Exact peak " + flowText(exact.peak.flow) + " cfs at " +
+                           plotNumber(roundTo(exact.peak.hour, 2)) + " h";
+  PlotSeries curve{.label = "Outlet, exact", .points = {}, .emphasised = true};
+  curve.dashed = true;
+  for (int i = 0; first + i * exactPlotStep < last - 1e-9; ++i) {
+    const double hour = first + i * exactPlotStep;
+    curve.points.emplace_back(hour, hydrology::flowAtHour(exact.outlet, hour));
+  }
+  curve.points.emplace_back(last, hydrology::flowAtHour(exact.outlet, last));
+  plot.series.push_back(std::move(curve));
+  plot.marks.push_back({exact.peak.hour, exact.peak.flow, peak, true});
+}
+
 }  // namespace
 
-Plot hydrographPlot(const SharedProjectData& data) {
+Plot hydrographPlot(const SharedProjectData& data, const ExactOutlet* exact) {
   size_t subareas = 0;
   while (subareas < 10 && !data.subareaName[subareas + 1].empty()) ++subareas;
   Plot plot;
@@ -79,9 +108,10 @@ Plot hydrographPlot(const SharedProjectData& data) {
                           ? outlet.begin() + static_cast<long>(peakIndex - 1)
                           : std::max_element(outlet.begin(), outlet.end(),
                                              [](auto a, auto b) { return a.second < b.second; });
-    plot.mark =
+    plot.marks.push_back(
         PlotMark{peak->first, peak->second,
-                 "Peak " + flowText(peak->second) + " cfs at " + plotNumber(peak->first) + " h"};
+                 "Peak " + flowText(peak->second) + " cfs at " + plotNumber(peak->first) + " h"});
+    if (exact) appendExactOutlet(data, *exact, plot);
     plot.notes.push_back("The hydrograph table starts at " + plotNumber(data.hydroTime[1]) +
                          " h: the curves begin at its first time.");
   }
@@ -122,6 +152,8 @@ Plot peaksPlot(const SharedProjectData& data) {
   return plot;
 }
 
-std::string hydrographSvg(const SharedProjectData& data) { return plotSvg(hydrographPlot(data)); }
+std::string hydrographSvg(const SharedProjectData& data, const ExactOutlet* exact) {
+  return plotSvg(hydrographPlot(data, exact));
+}
 
 std::string peaksSvg(const SharedProjectData& data) { return plotSvg(peaksPlot(data)); }

@@ -165,6 +165,10 @@ std::string axes(const Plot& plot, const Scale& scale) {
   return svg;
 }
 
+std::string dashStyle(const PlotSeries& series) {
+  return series.dashed ? " stroke-dasharray=\"8 5\"" : "";
+}
+
 const char* seriesColour(const PlotSeries& series, int index) {
   return series.emphasised ? "black" : palette[index % paletteSize];
 }
@@ -176,7 +180,8 @@ std::string seriesLines(const Plot& plot, const Scale& scale) {
     const char* colour = seriesColour(series, colourIndex);
     if (!series.emphasised) ++colourIndex;
     svg += "<polyline stroke=\"" + std::string(colour) + "\" stroke-width=\"" +
-           (series.emphasised ? "3" : "1.5") + "\" stroke-linejoin=\"round\" points=\"";
+           (series.emphasised ? "3" : "1.5") + "\" stroke-linejoin=\"round\"" + dashStyle(series) +
+           " points=\"";
     for (size_t i = 0; i < series.points.size(); ++i) {
       if (i > 0) svg += ' ';
       svg += pixel(scale.xPixel(series.points[i].first)) + "," +
@@ -213,18 +218,20 @@ std::string pointLabels(const Plot& plot, const Scale& scale) {
   return svg;
 }
 
-// The marked point: a white ring on the curve, its label to the right, or to the left
-// where the plot area ends.
-std::string markedPoint(const Plot& plot, const Scale& scale) {
-  if (!plot.mark) return "";
-  const double px = scale.xPixel(plot.mark->x);
-  const double py = scale.yPixel(plot.mark->y);
-  std::string svg = "<circle cx=\"" + pixel(px) + "\" cy=\"" + pixel(py) +
-                    "\" r=\"5\" fill=\"white\" stroke=\"black\" stroke-width=\"2\"/>\n";
-  const bool left = px + 10 + textWidth(plot.mark->label) > scale.frame.right - 4;
-  const double baseline = std::max(py - 6, scale.frame.top + 16.0);
-  svg += text(left ? px - 10 : px + 10, baseline, plot.mark->label,
-              std::string("text-anchor=\"") + (left ? "end" : "start") + "\" " + halo);
+// Each marked point: a white ring on the curve, its label to the right, or to the left
+// where the plot area ends; above the point, or under it when the mark asks so.
+std::string markedPoints(const Plot& plot, const Scale& scale) {
+  std::string svg;
+  for (const PlotMark& mark : plot.marks) {
+    const double px = scale.xPixel(mark.x);
+    const double py = scale.yPixel(mark.y);
+    svg += "<circle cx=\"" + pixel(px) + "\" cy=\"" + pixel(py) +
+           "\" r=\"5\" fill=\"white\" stroke=\"black\" stroke-width=\"2\"/>\n";
+    const bool left = px + 10 + textWidth(mark.label) > scale.frame.right - 4;
+    const double baseline = mark.labelBelow ? py + 20 : std::max(py - 6, scale.frame.top + 16.0);
+    svg += text(left ? px - 10 : px + 10, baseline, mark.label,
+                std::string("text-anchor=\"") + (left ? "end" : "start") + "\" " + halo);
+  }
   return svg;
 }
 
@@ -238,7 +245,7 @@ std::string legend(const Plot& plot, const PlotFrame& frame) {
     const char* colour = seriesColour(series, colourIndex);
     if (!series.emphasised) ++colourIndex;
     const std::string style = "stroke=\"" + std::string(colour) + "\" stroke-width=\"" +
-                              (series.emphasised ? "3" : "2") + "\"";
+                              (series.emphasised ? "3" : "2") + "\"" + dashStyle(series);
     svg += line(left, top, left + 28, top, style);
     svg += text(left + 36, top + 4, series.label, "");
     top += 20;
@@ -315,7 +322,7 @@ std::string plotSvg(const Plot& plot) {
   svg += axes(plot, scale);
   svg += seriesLines(plot, scale);
   svg += pointLabels(plot, scale);
-  svg += markedPoint(plot, scale);
+  svg += markedPoints(plot, scale);
   svg += legend(plot, f);
   for (size_t i = 0; i < plot.notes.size(); ++i)
     svg += text(f.left, f.bottom + 74 + 18 * static_cast<double>(i), plot.notes[i], "");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +15,7 @@ struct PlotSeries {
   bool emphasised = false;                        // drawn thicker and in black
   bool markers = false;                           // a dot on every point
   std::vector<std::string> pointLabels{};         // a text beside each point, or none
+  bool dashed = false;                            // drawn dashed, in the legend too
 };
 
 // A point singled out on the plot: a ring and its label beside it.
@@ -23,6 +23,7 @@ struct PlotMark {
   double x = 0;
   double y = 0;
   std::string label;
+  bool labelBelow = false;  // the label under the point, clear of a mark above it
 };
 
 struct Plot {
@@ -35,7 +36,7 @@ struct Plot {
   // multiple of a power of ten.
   std::vector<double> xTicks;
   std::vector<PlotSeries> series;
-  std::optional<PlotMark> mark;
+  std::vector<PlotMark> marks;
   std::vector<std::string> notes;  // lines under the axes
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/blank_trim.h"
 #include "platform/number_text.h"
 #include "record/shared_data.h"
 
@@ -13,12 +14,14 @@ constexpr int stormCount = 7;
 constexpr double headroom = 1.15;        // room above the highest point for its label
 constexpr double frequencyMargin = 1.5;  // the axis reaches this factor past the storms
 
-// (years, cfs) of the storms with a peak, in rising frequency.
+// (years, cfs) of the computed storms, in rising frequency: each one with a frequency and
+// a rainfall, a peak of 0 (rain below the initial abstraction) too.
 std::vector<std::pair<double, double>> stormPoints() {
   std::vector<std::pair<double, double>> points;
   for (int i = 1; i <= stormCount; ++i) {
     const double years = leadingNumber(shared.stormFrequency[i]);
-    if (years > 0 && shared.stormPeak[i] > 0) points.emplace_back(years, shared.stormPeak[i]);
+    if (years > 0 && !trimmedBlanks(shared.stormRain[i]).empty())
+      points.emplace_back(years, shared.stormPeak[i]);
   }
   std::sort(points.begin(), points.end());
   return points;

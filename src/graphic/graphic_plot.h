@@ -9,7 +9,8 @@
 // against its return period, on a logarithmic frequency axis whose ticks are
 // the storms' own frequencies.
 
-/// Storms of the shared record with a frequency above 0 and a computed peak.
+/// Storms of the shared record with a frequency above 0 and a rainfall (computed, a peak of
+/// 0 included).
 int plottedStormCount();
 
 /// The chart of those storms, each point labelled with its peak (cfs).

@@ -15,10 +15,11 @@
 #include "platform/printer.h"
 #include "platform/text_case.h"
 
+// The batch commands by name only: their options would make the line too long to read.
 const char* const usageLine =
     "usage: qw40 [--headless] [--keys FILE] [--screens FILE] [--drive X=DIR]... "
-    "[--printer CMD] [CONFIG] | qw40 report [-o PATH] PROJECT... | "
-    "qw40 export [--csv PATH] [--svg PATH] PROJECT...";
+    "[--printer CMD] [CONFIG] | qw40 report ... | qw40 export ... | qw40 rainfall ..."
+    "; qw40 --help tells more";
 
 const char* const helpText =
     "QW-40: stormwater hydrology of small urban watersheds.\n"
@@ -45,13 +46,15 @@ const char* const helpText =
     "  -o PATH         the print file, or a directory that gets NAME.prn per project\n"
     "                  (default, and for -: standard output)\n"
     "usage: qw40 export [--config FILE] [--drive X=DIR]... [--csv PATH] [--svg PATH]\n"
-    "                   PROJECT.40...\n"
+    "                   [--exact] PROJECT.40...\n"
     "  --csv PATH      the results as CSV (a storage result beside others goes to\n"
     "                  out-storage.csv for out.csv; to - or a FIFO or device it follows\n"
     "                  the other table after an empty line); a directory gets NAME.csv\n"
     "                  per project; - is standard output\n"
     "  --svg PATH      the hydrographs or the peaks against frequency as an SVG plot;\n"
     "                  a directory gets NAME.svg per project; - is standard output\n"
+    "  --exact         beside the tabular hydrographs, the exact ones (each subarea at its\n"
+    "                  own Tc, travel time and Ia/P; rainfall types I, IA, II, III only)\n"
     "  --config FILE   (both) configuration file whose devices hold the data files\n"
     "                  (default the one the program finds, else the devices C: and D:)\n"
     "  an existing FIFO or device is written in place; a project file must be a regular\n"
@@ -211,6 +214,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& line, s
       if (!takePath(line.csvPath)) return false;
     } else if (exporting && option == "--svg") {
       if (!takePath(line.svgPath)) return false;
+    } else if (exporting && option == "--exact" && !hasValue) {
+      line.exact = true;
     } else if (batch && option != "--drive") {
       error = "unknown option " + arg;
       return false;

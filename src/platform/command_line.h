@@ -7,7 +7,8 @@
 // The program's command line:
 //   qw40 [--headless] [--keys FILE] [--screens FILE] [--drive X=DIR]... [--printer CMD] [CONFIG]
 //   qw40 report [--config FILE] [--drive X=DIR]... [-o PATH] PROJECT...
-//   qw40 export [--config FILE] [--drive X=DIR]... [--csv PATH] [--svg PATH] PROJECT...
+//   qw40 export [--config FILE] [--drive X=DIR]... [--csv PATH] [--svg PATH] [--exact]
+//               PROJECT...
 // Options also take their value as --option=VALUE; "--" ends the options.
 
 /// Largest key file a headless run reads (a million keys in braces fit).
@@ -31,6 +32,7 @@ struct CommandLine {
   std::string outputPath;             // report -o: a file or a directory ("" = standard output)
   std::string csvPath;                // export --csv ("" = no CSV)
   std::string svgPath;                // export --svg ("" = no plot)
+  bool exact = false;                 // export --exact: the exact tabular hydrographs beside
 };
 
 /// The one-line synopsis, "usage: qw40 ...".

@@ -436,7 +436,9 @@ std::string defaultDataDirectory() {
   ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   if (length > 0) {
     std::string exeDir = parentOf(std::string(buffer, static_cast<size_t>(length)));
-    for (const char* candidate : {"/data", "/../data", "/../share/qw40/data"}) {
+    // The installed layout first: installed into a home directory, the binary has the
+    // user's own data folder beside its bin.
+    for (const char* candidate : {"/../share/qw40/data", "/data", "/../data"}) {
       std::string path = exeDir + candidate;
       if (isDirectory(path)) {
         char real[4096];

@@ -17,7 +17,8 @@
 void mapDrive(char letter, const std::string& hostDirectory);
 /// Removes every mapping and sets C: and D: (dataDirectory) again.
 void resetDrives(const std::string& dataDirectory);
-/// The bundled data directory: next to the binary or in the source tree.
+/// The bundled data directory: PREFIX/share/qw40/data of an installed binary, else next to
+/// the binary or in the source tree.
 std::string defaultDataDirectory();
 
 /// While one lives, a directory listed to match a name ignoring case is listed once and its

@@ -68,13 +68,30 @@ uint8_t plotAttribute(PlotInk ink, PlotInk back) {
   return textAttribute(colourOf(ink), colourOf(back));
 }
 
+bool isBlock(uint8_t character) {
+  return character == upperHalf || character == lowerHalf || character == fullBlock;
+}
+
+// A monochrome terminal shows the main curves' colour reversed, which turns a block into a
+// blank and a half block into the other half: there the curves are drawn plain, and a cell
+// holding the points of two curves as a full block.
+PlotCell monochromeCell(PlotCell cell) {
+  if (cell.ink == PlotInk::primary || cell.ink == PlotInk::secondary) cell.ink = PlotInk::text;
+  if (!isBlock(cell.character)) return cell;
+  if (cell.character == upperHalf && cell.back != PlotInk::paper) cell.character = fullBlock;
+  cell.ink = PlotInk::text;
+  cell.back = PlotInk::paper;
+  return cell;
+}
+
 }  // namespace
 
 void paintPlot(const PlotGrid& grid) {
   ScreenBuffer& screen = consoleBuffer();
+  const bool colour = consoleInColour();
   for (int row = 1; row <= plotRows; ++row)
     for (int column = 1; column <= plotColumns; ++column) {
-      const PlotCell& cell = grid.at(row, column);
+      const PlotCell cell = colour ? grid.at(row, column) : monochromeCell(grid.at(row, column));
       screen.cells[row - 1][column - 1] = {cell.character, plotAttribute(cell.ink, cell.back)};
     }
   setNormalColor();

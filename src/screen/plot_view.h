@@ -10,7 +10,8 @@
 // colours, and a small key loop steps through its views and shows its help.
 
 /// Copies grid to the console: the configured colours for text, keys and the main curve,
-/// fixed distinct colours for the other curves, none the same as the background.
+/// fixed distinct colours for the other curves, none the same as the background; on a
+/// monochrome console the blocks of the curves in plain attributes.
 void paintPlot(const PlotGrid& grid);
 
 /// Draws view 0 of a plot with `views` views (colour: whether the terminal shows colours)

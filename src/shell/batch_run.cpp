@@ -16,6 +16,8 @@
 #include "files/report_offers.h"
 #include "files/results_csv.h"
 #include "files/results_svg.h"
+#include "hydrology/exact_outlet.h"
+#include "hydrology/hydrograph_table.h"
 #include "platform/backend.h"
 #include "platform/blank_trim.h"
 #include "platform/console.h"
@@ -136,11 +138,21 @@ std::string exportOutputs(const CommandLine& line, const std::string& project,
   const bool graphic = shared.graphicState >= 2;
   const bool tabular = shared.tabularState >= 2;
   const bool storage = shared.storageState >= 2;
+  // The exact hydrographs go beside the tabular ones, which a graphical result replaces.
+  ExactOutlet exact;
+  if (line.exact && tabular && !graphic) {
+    HydrographTable table;
+    readUserDistribution(table);
+    exact = exactOutletOf(shared, table.userType);
+    if (!exact.available) return trimmedBlanks(exactUnavailableText(shared.tabRainType));
+  }
+  const ExactOutlet* withExact = exact.available ? &exact : nullptr;
   if (!line.csvPath.empty()) {
     if (!graphic && !tabular && !storage) return "no computed results to export";
     const std::string csvPath = outputPath(line.csvPath, project, ".csv");
     std::string csv;
-    if (graphic || tabular) csv = graphic ? graphicStormsCsv(shared) : tabularHydrographCsv(shared);
+    if (graphic || tabular)
+      csv = graphic ? graphicStormsCsv(shared) : tabularHydrographCsv(shared, withExact);
     // The storage table gets a file of its own beside a file on the disk only; a stream
     // or a device gets it after the other table and an empty line.
     if (storage && !csv.empty() && isRegularOrMissing(csvPath)) {
@@ -157,7 +169,7 @@ std::string exportOutputs(const CommandLine& line, const std::string& project,
     // The CSV of a storage-only project is still written; only the plot is missing.
     if (!graphic && !tabular) return "no graphical or tabular results to plot";
     outputs.push_back({outputPath(line.svgPath, project, ".svg"),
-                       graphic ? peaksSvg(shared) : hydrographSvg(shared)});
+                       graphic ? peaksSvg(shared) : hydrographSvg(shared, withExact)});
   }
   return "";
 }

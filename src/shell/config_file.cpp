@@ -175,6 +175,9 @@ void showConfigurationError(const ConfigurationError& error) {
   if (error.kind == ConfigurationError::badRecord) {
     consoleLocate(12, 1);
     consolePrint((" Invalid configuration record - " + error.record).substr(0, screenColumns));
+    // The search may have found the file far from the working directory: say which it is.
+    consoleLocate(14, 1);
+    consolePrint(" In " + endOf(error.fileName, screenColumns - 4));
     consolePresent();
     beep();
     return;

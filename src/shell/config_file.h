@@ -35,5 +35,5 @@ struct ConfigurationError {
 ConfigurationError readConfiguration();
 
 /// Shows the message of error on a cleared screen, in light grey on black since
-/// the colours are not known (or not to be trusted).
+/// the colours are not known (or not to be trusted); an invalid record with the file's name.
 void showConfigurationError(const ConfigurationError& error);

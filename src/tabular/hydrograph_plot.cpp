@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "hydrology/composite.h"
+#include "platform/blank_trim.h"
 #include "record/shared_data.h"
 
 namespace {
 
 constexpr int compositeRow = 11;
-constexpr double headroom = 1.12;  // room above the highest curve for its label
+constexpr double headroom = 1.12;   // room above the highest curve for its label
+constexpr double exactStep = 0.02;  // hours between the drawn points of the exact curve
+constexpr uint8_t exactMark = 249;  // the exact curve's mark without colour, a small dot
 
 std::vector<std::pair<double, double>> tableCurve(int row) {
   std::vector<std::pair<double, double>> points;
@@ -25,6 +28,10 @@ PlotSeries seriesOf(const HydrographCurve& curve, int layer) {
   series.ink = curve.ink;
   series.mark = curve.mark;
   series.layer = layer;
+  if (curve.legendOnly) {
+    series.joined = false;
+    series.mark = ' ';
+  }
   if (curve.markPeak && !curve.points.empty()) {
     const auto peak =
         std::max_element(curve.points.begin(), curve.points.end(),
@@ -79,12 +86,40 @@ HydrographPlot tableHydrographs() {
   return plot;
 }
 
+void addExactOutlet(HydrographPlot& plot, const ExactOutlet& exact) {
+  HydrographCurve curve;
+  if (!exact.available || shared.hydroTimeCount < 1) {
+    curve.label = "No exact hydrograph for type " + trimmedBlanks(shared.tabRainType);
+    curve.legendOnly = true;
+    plot.outlet.push_back(curve);
+    return;
+  }
+  curve.label = "Outlet, exact: " + peakText(exact.peak.flow, exact.peak.hour);
+  curve.ink = PlotInk::secondary;
+  curve.mark = exactMark;
+  curve.beneath = true;
+  const double first = shared.hydroTime[1];
+  const double last = shared.hydroTime[shared.hydroTimeCount];
+  for (int i = 0; first + i * exactStep < last - 1e-9; ++i) {
+    const double hour = first + i * exactStep;
+    curve.points.emplace_back(hour, hydrology::flowAtHour(exact.outlet, hour));
+  }
+  curve.points.emplace_back(last, hydrology::flowAtHour(exact.outlet, last));
+  // The peak itself, which may fall between the drawn points.
+  if (exact.peak.hour > first && exact.peak.hour < last) {
+    const std::pair<double, double> peak{exact.peak.hour, exact.peak.flow};
+    curve.points.insert(std::upper_bound(curve.points.begin(), curve.points.end(), peak), peak);
+  }
+  plot.outlet.push_back(curve);
+}
+
 Chart hydrographChart(const HydrographPlot& plot, int selected) {
   Chart chart;
   chart.title = "OUTLET HYDROGRAPH AND SUBAREA CONTRIBUTIONS";
   chart.x = timeAxis(plot);
   chart.y = valueAxis("Discharge (cfs)", highestFlow(plot) * headroom, 6);
-  for (const HydrographCurve& curve : plot.outlet) chart.series.push_back(seriesOf(curve, 1));
+  for (const HydrographCurve& curve : plot.outlet)
+    chart.series.push_back(seriesOf(curve, curve.beneath ? 0 : 1));
   for (std::size_t k = 0; k < plot.subareas.size(); ++k) {
     const bool shown = static_cast<int>(k) == selected;
     PlotSeries series = seriesOf(plot.subareas[k], shown ? 2 : 0);
@@ -109,6 +144,10 @@ std::vector<std::string> hydrographPlotHelp() {
       "subarea to it.  Discharge (cfs) is drawn against time (hours); each cell",
       "holds two points.  The outlet peak is marked and labelled with its",
       "discharge and time.",
+      "",
+      "Beneath it, in a colour of its own (without colours in dots), the exact",
+      "outlet hydrograph: the tables' model at each subarea's own Tc, travel",
+      "time and Ia/P; the legend gives its peak (types I, IA, II, III only).",
       "",
       "Each subarea has its own colour, or without colours its own mark; the",
       "legend names them.  One subarea at a time is drawn over the outlet",

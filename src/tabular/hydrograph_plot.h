@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "hydrology/exact_outlet.h"
 #include "plot/plot_chart.h"
 
 // The plot of a tabular compute: the outlet hydrograph over the whole time
@@ -16,8 +17,10 @@ struct HydrographCurve {
   std::string label;                              // in the legend
   std::vector<std::pair<double, double>> points;  // (hours, cfs) in rising time
   PlotInk ink = PlotInk::primary;
-  uint8_t mark = 0;       // its character without colour; 0: half blocks
-  bool markPeak = false;  // the peak marked and labelled with its flow and time
+  uint8_t mark = 0;         // its character without colour; 0: half blocks
+  bool markPeak = false;    // the peak marked and labelled with its flow and time
+  bool legendOnly = false;  // no curve: a line of the legend alone, without a sample
+  bool beneath = false;     // drawn under the other curves (an outlet curve beside the table's)
 };
 
 /// The characters of the subarea curves without colour, subarea k taking the k-th; an
@@ -32,6 +35,12 @@ struct HydrographPlot {
 /// The curves of the results table in the shared record: the outlet (composite) flow,
 /// peak marked, then the flow of every named subarea.
 HydrographPlot tableHydrographs();
+
+/// exact's outlet hydrograph as a second outlet curve over the table's times (every 0.02 h
+/// and at its peak), drawn beneath the table's curves so that the table's, the method of
+/// record, stays whole where they meet, its peak in its legend label; when exact is not
+/// available a legend line that says there is none for the record's rainfall type.
+void addExactOutlet(HydrographPlot& plot, const ExactOutlet& exact);
 
 /// The chart of plot with subarea `selected` (0-based) drawn over the outlet curves and
 /// named first in the legend's emphasis.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hydrology/composite.h"
+#include "hydrology/exact_outlet.h"
 #include "hydrology/hydrograph_table.h"
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -188,8 +189,10 @@ void describe(TabularRun& run) {
   hooks.plotViews = [](const ProcedureForm&) {
     return shared.tabularState == 2 ? std::max(namedSubareaCount(), 1) : 0;
   };
-  hooks.plot = [](const ProcedureForm&, int view, bool colour) {
-    return drawChart(hydrographChart(tableHydrographs(), view), colour);
+  hooks.plot = [&run](const ProcedureForm&, int view, bool colour) {
+    HydrographPlot plot = tableHydrographs();
+    addExactOutlet(plot, exactOutletOf(shared, run.table.userType));
+    return drawChart(hydrographChart(plot, view), colour);
   };
 }
 

@@ -192,6 +192,37 @@ TEST(SvgPlot, HydrographHasAPolylinePerHydrographAndEscapedTexts) {
   EXPECT_EQ(svg.find("<?xml"), 0u);
 }
 
+// The exact outlet curve comes last, dashed, over the table's times only (11.25 to 16 h),
+// in the legend, its peak marked and labelled; without exact hydrographs a caption line
+// says why.
+TEST(SvgPlot, ExactOutletCurveIsDashedAndItsPeakMarked) {
+  const SharedProjectData data = hydrographProject();
+  ExactOutlet exact;
+  exact.available = true;
+  exact.outlet.assign(hydrology::modelLength(), 0.0);
+  for (size_t i = 0; i < exact.outlet.size(); ++i)
+    exact.outlet[i] =
+        300.0 * std::exp(-std::pow((static_cast<double>(i) * hydrology::step - 12.5), 2));
+  exact.peak = hydrology::peakOf(exact.outlet);
+  const std::string svg = hydrographSvg(data, &exact);
+  const std::vector<DrawnLine> lines = polylines(svg);
+  ASSERT_EQ(lines.size(), 5u);
+  const std::vector<DrawnLine> table = polylines(hydrographSvg(data));
+  // The same x pixels at the ends as the table's outlet: 11.25 h and 16 h.
+  EXPECT_EQ(lines[4].points.front().first, table[3].points.front().first);
+  EXPECT_EQ(lines[4].points.back().first, table[3].points.back().first);
+  EXPECT_EQ(lines[4].points.size(), static_cast<size_t>(std::lround(4.75 / 0.02)) + 1);
+  EXPECT_NE(svg.find("stroke-dasharray=\"8 5\" points="), std::string::npos);
+  EXPECT_NE(svg.find(">Outlet, exact</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Exact peak 300 cfs at 12.5 h</text>"), std::string::npos);
+
+  const ExactOutlet none;
+  const std::string without = hydrographSvg(data, &none);
+  EXPECT_EQ(polylines(without).size(), 4u);
+  EXPECT_NE(without.find(">No exact hydrograph for type II: only for types I, IA, II, III</text>"),
+            std::string::npos);
+}
+
 TEST(SvgPlot, RenderedCurvesLieInThePlotAreaToScale) {
   const SharedProjectData data = hydrographProject();
   const PlotFrame frame = plotFrame(hydrographPlot(data));
@@ -453,24 +484,22 @@ TEST(SvgPlot, NotesSayWhereTheTableStartsAndGiveTheStorageResult) {
   const std::string tableStart =
       "The hydrograph table starts at 11.25 h: the curves begin at "
       "its first time.";
-  const std::string outflowGiven =
-      "Detention basin, type II 25-yr storm: peak inflow 600 cfs; for a peak outflow of 240 "
-      "cfs, storage 1.25 in (26.1 ac-ft)";
+  const std::string basin = "Detention basin, type II 25-yr storm: peak inflow 600 cfs;";
+  const std::string outflowGiven = "for a peak outflow of 240 cfs, storage 1.25 in (26.1 ac-ft)";
   data.storageState = 1;  // not computed: no result to give
   EXPECT_EQ(hydrographPlot(data).notes, std::vector<std::string>{tableStart});
   data.storageState = 2;
-  EXPECT_EQ(hydrographPlot(data).notes, (std::vector<std::string>{tableStart, outflowGiven}));
+  EXPECT_EQ(hydrographPlot(data).notes,
+            (std::vector<std::string>{tableStart, basin, outflowGiven}));
   data.storageRoutingMode = 2;
-  const std::string storageGiven =
-      "Detention basin, type II 25-yr storm: peak inflow 600 cfs; for a storage of 1.25 in "
-      "(26.1 ac-ft), peak outflow 123 cfs";
-  EXPECT_EQ(peaksPlot(data).notes, std::vector<std::string>{storageGiven});
+  const std::string storageGiven = "for a storage of 1.25 in (26.1 ac-ft), peak outflow 123 cfs";
+  EXPECT_EQ(peaksPlot(data).notes, (std::vector<std::string>{basin, storageGiven}));
 
   // The notes are drawn below the axis label, inside the picture.
   const Plot plot = hydrographPlot(data);
   const PlotFrame frame = plotFrame(plot);
-  const std::vector<DrawnText> drawn = textsOf(plotSvg(plot), {tableStart, storageGiven});
-  ASSERT_EQ(drawn.size(), 2u);
+  const std::vector<DrawnText> drawn = textsOf(plotSvg(plot), {tableStart, basin, storageGiven});
+  ASSERT_EQ(drawn.size(), 3u);
   const RgbaImage image = rendered(plotSvg(plot));
   for (const DrawnText& note : drawn) {
     EXPECT_GT(note.y, frame.bottom + 52 + 10);
@@ -481,6 +510,44 @@ TEST(SvgPlot, NotesSayWhereTheTableStartsAndGiveTheStorageResult) {
   }
   for (int x = 0; x < image.width; ++x)
     EXPECT_TRUE(exactly(image.rgb(x, image.height - 2), 0xffffff));
+}
+
+// The storage result of a detention basin with a seven-digit inflow fits in the picture.
+TEST(SvgPlot, StorageNotesFitInsideThePicture) {
+  SharedProjectData data = hydrographProject();
+  data.storageState = 2;
+  data.storageTypeName = "II";
+  data.storageFrequency = "100";
+  data.storagePeakInflow = 894.40735f;
+  data.storagePeakOutflow = 400;
+  data.storageResultInches = .9799163f;
+  data.storageResultAcreFeet = 52.2622f;
+  data.storageResultOutflow = 4321.5f;
+  for (const int16_t routing : {1, 2}) {
+    SCOPED_TRACE(routing);
+    data.storageRoutingMode = routing;
+    const Plot plot = hydrographPlot(data);
+    ASSERT_EQ(plot.notes.size(), 3u);
+    const std::string svg = plotSvg(plot);
+    const PlotFrame frame = plotFrame(plot);
+    std::string joined;
+    double lastY = 0;
+    for (const DrawnText& text : texts(svg)) {
+      if (text.y <= frame.bottom + 60) continue;  // the axes, their numbers and label
+      EXPECT_GT(text.y, lastY + 10) << text.content;
+      lastY = text.y;
+      joined += (joined.empty() ? "" : " ") + text.content;
+    }
+    EXPECT_EQ(joined, plot.notes[0] + " " + plot.notes[1] + " " + plot.notes[2]);
+    const RgbaImage image = rendered(svg);
+    int ink = 0;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = image.width - 4; x < image.width; ++x)
+        ink += !exactly(image.rgb(x, y), 0xffffff);
+    EXPECT_EQ(ink, 0);
+    for (int x = 0; x < image.width; ++x)
+      EXPECT_TRUE(exactly(image.rgb(x, image.height - 2), 0xffffff)) << x;
+  }
 }
 
 }  // namespace

@@ -98,6 +98,9 @@ TEST(CommandLine, ParsesTheBatchCommands) {
   EXPECT_EQ(line.projects, (std::vector<std::string>{"A.40", "-odd.40"}));
   EXPECT_EQ(line.csvPath, drive.path());
   EXPECT_EQ(line.svgPath, drive.path());
+  EXPECT_FALSE(line.exact);
+  ASSERT_TRUE(parseCommandLine({"export", "--exact", "--csv", "x.csv", "A.40"}, line, error));
+  EXPECT_TRUE(line.exact);
 
   // Only as the first word: later it names a configuration file.
   ASSERT_TRUE(parseCommandLine({"--headless", "report"}, line, error));
@@ -115,6 +118,9 @@ TEST(CommandLine, RefusesBadBatchCommands) {
       {{"report"}, "report needs a project file"},
       {{"export", "--csv", "x.csv"}, "export needs a project file"},
       {{"export", "A.40"}, "export needs --csv or --svg"},
+      {{"export", "--exact", "A.40"}, "export needs --csv or --svg"},
+      {{"export", "--exact=1", "--csv", "x.csv", "A.40"}, "unknown option --exact=1"},
+      {{"report", "--exact", "A.40"}, "unknown option --exact"},
       {{"report", "-o"}, "-o needs a value"},
       {{"report", "-o", "", "A.40"}, "-o needs a file name"},
       {{"report", "--csv", "x.csv", "A.40"}, "unknown option --csv"},
@@ -221,6 +227,8 @@ TEST(CommandLineBinary, BadCommandLinesGiveOneUsageLineAndStatus2) {
     EXPECT_EQ(lineCount(run.err), 1) << run.err;
     EXPECT_LT(run.err.size(), 300u);
     EXPECT_NE(run.err.find("usage: qw40"), std::string::npos) << run.err;
+    for (const char* command : {"qw40 report", "qw40 export", "qw40 rainfall"})
+      EXPECT_NE(run.err.find(command), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
   }
   const std::pair<std::vector<std::string>, const char*> helps[] = {

@@ -8,7 +8,11 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
@@ -18,6 +22,8 @@
 #include "files/project_file.h"
 #include "files/project_recompute.h"
 #include "files/report_fixture.h"
+#include "files/svg_plot.h"
+#include "hydrology/exact_outlet.h"
 #include "hydrology/runoff.h"
 #include "platform/dos_files.h"
 #include "platform/number_text.h"
@@ -265,6 +271,67 @@ TEST(BatchExport, TabularCsvHasATimeColumnAndOneColumnPerHydrograph) {
     for (size_t k = 1; k <= 3; ++k) EXPECT_EQ(rows[t][k], std::to_string(shared.hydroFlow[k][t]));
     EXPECT_EQ(rows[t][4], std::to_string(shared.hydroFlow[11][t]));
   }
+}
+
+// --exact: after the table's columns one column per subarea NAME_exact_cfs and
+// outlet_exact_cfs, the exact hydrographs at the table's times to a tenth of a cfs; the plot
+// gets the exact outlet curve, dashed, in the legend, its peak marked and labelled.
+TEST(BatchExport, ExactHydrographsGoBesideTheTables) {
+  TempDrive drive;
+  writeBatchProject(drive, "T.40", BatchProject::tabular);
+  const BinaryRun run =
+      runBinary({"export", "--exact", "--csv=t.csv", "--svg", "t.svg", "T.40"}, drive);
+  ASSERT_EQ(run.status, 0) << run.err;
+  loadAndRecompute(drive, "T.40");
+  const ExactOutlet exact = exactOutletOf(shared, "    ");
+  ASSERT_TRUE(exact.available);
+
+  CsvRows rows;
+  std::string error;
+  ASSERT_TRUE(readStrictCsv(drive.read("t.csv"), rows, error)) << error;
+  ASSERT_GT(rows[0].size(), 9u);
+  EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 9),
+            (std::vector<std::string>{"time_h", "Upper, west_cfs", "Lower_cfs", "East_cfs",
+                                      "outlet_cfs", "Upper, west_exact_cfs", "Lower_exact_cfs",
+                                      "East_exact_cfs", "outlet_exact_cfs"}));
+  EXPECT_EQ(rows[0][9], "rainfall_type");
+  ASSERT_EQ(rows.size(), static_cast<size_t>(shared.hydroTimeCount) + 1);
+  for (size_t t = 1; t < rows.size(); ++t) {
+    SCOPED_TRACE(rows[t][0]);
+    EXPECT_EQ(rows[t][4], std::to_string(shared.hydroFlow[11][t]));
+    for (size_t k = 0; k < 3; ++k)
+      EXPECT_NEAR(parsed(rows[t][5 + k]), exact.subareaAtTimes[k][t - 1], 0.05);
+    EXPECT_NEAR(parsed(rows[t][8]), exact.outletAtTimes[t - 1], 0.05);
+  }
+
+  const std::string svg = drive.read("t.svg");
+  const std::string peak = std::to_string(std::lround(exact.peak.flow)) + " cfs at " +
+                           plotNumber(roundTo(exact.peak.hour, 2)) + " h";
+  EXPECT_NE(svg.find(">Outlet, exact</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Exact peak " + peak + "</text>"), std::string::npos) << peak;
+  EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);
+}
+
+// A rainfall type without a distribution of ours: here the user's own DISTRIB.RF under the
+// name II. The table method computes, the export without --exact goes through, and with it
+// the project is refused with the reason and nothing written.
+TEST(BatchExport, ExactHydrographsOfAUsersOwnDistributionAreRefused) {
+  TempDrive drive;
+  writeBatchProject(drive, "T.40", BatchProject::tabular);
+  std::ifstream table(QW40_SOURCE_DATA_DIR "/TYPEII.TBL", std::ios::binary);
+  drive.write("DISTRIB.RF", std::string(std::istreambuf_iterator<char>(table), {}));
+  ASSERT_EQ(runBinary({"export", "--csv=t.csv", "T.40"}, drive).status, 0);
+  std::set<std::string> before = filesIn(drive.path());
+  before.erase("stdout");
+  before.erase("stderr");
+  const BinaryRun run = runBinary({"export", "--exact", "--csv=x.csv", "T.40"}, drive);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "qw40: T.40: No exact hydrograph for type II: only for types I, IA, II, III\n");
+  std::set<std::string> after = filesIn(drive.path());
+  after.erase("stdout");
+  after.erase("stderr");
+  EXPECT_EQ(after, before);
 }
 
 TEST(BatchExport, PlotsMarkThePeakAndNoteTheStorageResult) {

@@ -315,4 +315,32 @@ TEST(ConfigFile, NamedOrFoundFileIsTheOnlyOneRead) {
       << row;
 }
 
+// A record the program does not know stops it naming the file it stands in, which the search
+// may have found far from the working directory; a long path keeps its end on the row.
+TEST(ConfigFile, AnInvalidRecordNamesItsFile) {
+  for (const std::string& xdg : {std::string("xdg"), "xdg/" + std::string(90, 'd')}) {
+    SCOPED_TRACE(xdg.size());
+    ConfigSession session;
+    TempDrive home('F');
+    const std::string user = home.write(xdg + "/qw40/qw40.cfg", "Bogus record\r\n");
+    const std::string xdgDirectory = home.path() + "/" + xdg;
+    ScopedVariable xdgVariable("XDG_CONFIG_HOME", xdgDirectory.c_str());
+    ScopedDirectory working(session.drive.path());
+    setCommandTail("");
+    const ConfigurationError found = readConfiguration();
+    ASSERT_EQ(found.kind, ConfigurationError::badRecord);
+    showConfigurationError(found);
+    EXPECT_EQ(screenRowText(consoleBuffer(), 12).substr(0, 44),
+              " Invalid configuration record - Bogus record");
+    EXPECT_EQ(screenRowText(consoleBuffer(), 13), std::string(80, ' '));
+    const std::string row = screenRowText(consoleBuffer(), 14);
+    const std::string named = " In " + user;
+    if (named.size() <= 80) {
+      EXPECT_EQ(row.substr(0, named.size()), named);
+    } else {
+      EXPECT_EQ(row, " In ..." + user.substr(user.size() - 73));
+    }
+  }
+}
+
 }  // namespace

@@ -58,7 +58,9 @@ TEST(Install, InstalledProgramStartsAnywhereOnItsOwnData) {
   EXPECT_EQ(program.start("--version"), 0);
   EXPECT_EQ(program.out(), "qw40 2.00\n");
 
-  EXPECT_EQ(program.start("--headless"), 0) << program.err();
+  // Installed into a home directory (PREFIX=$HOME), whose own data folder is not the program's.
+  std::filesystem::create_directory(program.installed("data"));
+  EXPECT_EQ(program.start("--headless"), 0) << program.err() << program.out();
   EXPECT_NE(program.out().find("URBAN WATERSHED STORMWATER HYDROLOGY"), std::string::npos)
       << program.out();
   EXPECT_NE(program.out().find("Press any key to continue"), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -76,6 +77,42 @@ TEST(HydrographPlot, ASecondOutletCurveGetsItsOwnPeakLabelAndLegendEntry) {
   EXPECT_NE(screen.find("1796 cfs at 12.5 h"), std::string::npos) << screen;
   EXPECT_NE(screen.find("\xF9 Second"), std::string::npos) << screen;
   EXPECT_NE(screen.find("\xDB Outlet"), std::string::npos) << screen;
+}
+
+// The exact outlet joins the outlet curves over the table's times, 11 to 26 h, every 0.02 h
+// and at its own peak between them, its peak in its label; without exact hydrographs a
+// legend line alone says there is none.
+TEST(HydrographPlot, TheExactOutletCurveSpansTheTableTimesWithItsPeak) {
+  fillResults();
+  shared.tabRainType = "II";
+  ExactOutlet exact;
+  exact.available = true;
+  exact.outlet.assign(hydrology::modelLength(), 0.0);
+  for (std::size_t i = 0; i < exact.outlet.size(); ++i)
+    exact.outlet[i] =
+        1900 * std::exp(-std::pow(static_cast<double>(i) * hydrology::step - 12.47, 2));
+  exact.peak = hydrology::peakOf(exact.outlet);
+  HydrographPlot plot = tableHydrographs();
+  addExactOutlet(plot, exact);
+  ASSERT_EQ(plot.outlet.size(), 2u);
+  const HydrographCurve& curve = plot.outlet[1];
+  EXPECT_EQ(curve.label, "Outlet, exact: 1900 cfs at 12.47 h");
+  EXPECT_TRUE(curve.beneath);
+  ASSERT_EQ(curve.points.size(), 750u + 1 + 1);  // 11 to 26 h by 0.02 h, and the peak
+  EXPECT_DOUBLE_EQ(curve.points.front().first, 11.0);
+  EXPECT_DOUBLE_EQ(curve.points.back().first, 26.0);
+  EXPECT_TRUE(std::is_sorted(curve.points.begin(), curve.points.end()));
+  EXPECT_NE(std::find(curve.points.begin(), curve.points.end(),
+                      std::pair<double, double>{exact.peak.hour, exact.peak.flow}),
+            curve.points.end());
+
+  HydrographPlot none = tableHydrographs();
+  addExactOutlet(none, ExactOutlet{});
+  ASSERT_EQ(none.outlet.size(), 2u);
+  EXPECT_EQ(none.outlet[1].label, "No exact hydrograph for type II");
+  EXPECT_TRUE(none.outlet[1].points.empty());
+  const std::string legend = rowText(drawChart(hydrographChart(none, 0), true), 4);
+  EXPECT_NE(legend.find("  No exact hydrograph for type II"), std::string::npos) << legend;
 }
 
 }  // namespace

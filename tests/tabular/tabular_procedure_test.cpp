@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "hydrology/composite.h"
+#include "hydrology/exact_outlet.h"
 #include "platform/dos_files.h"
 #include "platform/key_script.h"
 #include "platform/number_text.h"
 #include "support/drive_list.h"
 #include "support/shell_session.h"
+#include "tabular/hydrograph_plot.h"
 #include "tabular/tabular_results.h"
 
 namespace {
@@ -428,17 +430,43 @@ TEST(TabularProcedure, F8OnTheResultsScreenPlotsTheHydrographsAndEscGivesTheScre
   // The outlet curve stands in the cell below the marker, in the highlight colour.
   EXPECT_EQ(attributeAt(plot, markerRow + 1, marker) & 0x0F, testColours::highlightFg);
   EXPECT_NE(screenTextAt(plot, 24, 1, 80).find("Time (hours)"), std::string::npos);
-  // Subarea 1 is drawn on top first; PgDn takes subarea 2.
-  EXPECT_EQ(screenTextAt(plot, 4, 68, 12), "\x10\xDB Subarea 1");
+  // Subarea 1 is drawn on top first; PgDn takes subarea 2. The legend names the outlet and
+  // the exact outlet with its peak (the longest entry) first.
+  EXPECT_EQ(screenTextAt(plot, 4, 43, 16), " \xDB Outlet, exact");
+  EXPECT_EQ(screenTextAt(plot, 5, 43, 12), "\x10\xDB Subarea 1");
   const ScreenBuffer& second = run.snapshots[f8 + 2];
-  EXPECT_EQ(screenTextAt(second, 4, 68, 12), " \xDB Subarea 1");
-  EXPECT_EQ(screenTextAt(second, 5, 68, 12), "\x10\xDB Subarea 2");
+  EXPECT_EQ(screenTextAt(second, 5, 43, 12), " \xDB Subarea 1");
+  EXPECT_EQ(screenTextAt(second, 6, 43, 12), "\x10\xDB Subarea 2");
   EXPECT_NE(screenTextAt(run.snapshots[f8 + 3], 3, 1, 80).find("Hydrograph Plot"),
             std::string::npos);
   EXPECT_TRUE(sameCells(run.snapshots[f8 + 4], second));
   // Esc: the results screen as it was, window and all.
   EXPECT_TRUE(sameCells(run.snapshots[f8 + 5], results));
   EXPECT_EQ(shared.tabularState, 2);
+}
+
+// The plot draws the exact outlet hydrograph beside the table's, its peak in its legend
+// label and the table's marked on the curve; for the user's own distribution, here
+// DISTRIB.RF under the name II, the legend says there is none.
+TEST(TabularProcedure, ThePlotDrawsTheExactOutletCurveWithItsPeak) {
+  for (const bool ownDistribution : {false, true}) {
+    SCOPED_TRACE(ownDistribution);
+    TabularSession session;
+    if (ownDistribution) session.drive.write("DISTRIB.RF", bundledFile("TYPEII.TBL"));
+    const HeadlessRun run = runHeadless(workedExample + "{F7}{F8}", tabular);
+    ASSERT_TRUE(run.scriptEnded);
+    const std::string screen = screenText(run.lastScreen);
+    EXPECT_NE(screen.find("1995 cfs at 12.5 h"), std::string::npos) << screen;
+    if (ownDistribution) {
+      EXPECT_NE(screen.find("  No exact hydrograph for type II"), std::string::npos) << screen;
+      EXPECT_EQ(screen.find("Outlet, exact"), std::string::npos);
+      continue;
+    }
+    const ExactOutlet exact = exactOutletOf(shared, "    ");
+    ASSERT_TRUE(exact.available);
+    const std::string label = "\xDB Outlet, exact: " + peakText(exact.peak.flow, exact.peak.hour);
+    EXPECT_NE(screen.find(label), std::string::npos) << label << "\n" << screen;
+  }
 }
 
 TEST(TabularProcedure, WithoutColourThePlotTellsTheSubareasApartByTheirMarks) {

@@ -9,8 +9,8 @@
 #include "hydrology/composite.h"
 #include "hydrology/hydrograph_table.h"
 #include "hydrology/unit_peak.h"
-#include "platform/dos_files.h"
 #include "record/shared_data.h"
+#include "support/bundled_data_test.h"
 #include "support/worked_examples.h"
 #include "tablegen/tablegen.h"
 
@@ -18,42 +18,26 @@
 
 namespace {
 
-class BundledTablesTest : public testing::Test {
+class BundledTablesTest : public BundledDataTest {
  protected:
-  HydrographTable hydrographTable;
-  void SetUp() override {
-    shared = SharedProjectData{};
-    mapDrive('S', QW40_SOURCE_DATA_DIR);
-    shared.driveList[1] = "S:";
-    shared.driveCount = 1;
-    shared.computedMarks = std::string(44, ' ');
-    hydrographTable.userType = "    ";
-    closeHydrographTable(hydrographTable);
-  }
-  void TearDown() override {
-    closeHydrographTable(hydrographTable);
-    resetDrives(defaultDataDirectory());
-  }
-
-  static tablegen::Distributions distributions() {
-    return tablegen::parseDistributions(
+  static hydrology::Distributions distributions() {
+    return hydrology::parseDistributions(
         tablegen::readFile(QW40_TABLEGEN_DIR "/rainfall-distributions.tsv"));
   }
-  static tablegen::UnitHydrograph unitHydrograph() {
-    return tablegen::parseUnitHydrograph(
+  static hydrology::UnitHydrograph unitHydrograph() {
+    return hydrology::parseUnitHydrograph(
         tablegen::readFile(QW40_TABLEGEN_DIR "/unit-hydrograph.tsv"));
   }
 
   // The ordinates of one grid point of the open table (1-based indexes), read from its file.
   std::vector<int> hydrograph(const char* type, int tc, int iaP, int travel) {
     std::vector<int> row;
-    if (openHydrographTable(hydrographTable, type,
-                            tableRecordIndex(hydrographTable.grids, tc, iaP, travel)) != 0) {
+    if (openHydrographTable(table, type, tableRecordIndex(table.grids, tc, iaP, travel)) != 0) {
       ADD_FAILURE() << shared.message;
       return row;
     }
     for (int t = 1; t <= shared.hydroTimeCount; ++t)
-      row.push_back(recordOrdinate(hydrographTable.recordBuffer, t));
+      row.push_back(recordOrdinate(table.recordBuffer, t));
     return row;
   }
 };
@@ -66,7 +50,7 @@ TEST_F(BundledTablesTest, CommittedTablesAreWhatTheGeneratorMakes) {
   for (const tablegen::TableGrid& grid : tablegen::standardGrids()) {
     const std::string path = std::string(QW40_SOURCE_DATA_DIR) + "/" + tablegen::fileNameOf(grid);
     EXPECT_TRUE(tablegen::readFile(path) ==
-                tablegen::generateTable(grid, d, unit, tablegen::Routing{}))
+                tablegen::generateTable(grid, d, unit, hydrology::Routing{}))
         << path << " differs from the generator's output; run make tables";
   }
 }
@@ -78,9 +62,9 @@ TEST_F(BundledTablesTest, EveryTableReadsWithItsGridsAndOrdinates) {
   const auto unit = unitHydrograph();
   for (const tablegen::TableGrid& grid : tablegen::standardGrids()) {
     SCOPED_TRACE(grid.name);
-    ASSERT_EQ(openHydrographTable(hydrographTable, grid.name, 0), 0) << shared.message;
-    EXPECT_EQ(hydrographTable.openTableType, grid.name);
-    const TableGrids& read = hydrographTable.grids;
+    ASSERT_EQ(openHydrographTable(table, grid.name, 0), 0) << shared.message;
+    EXPECT_EQ(table.openTableType, grid.name);
+    const TableGrids& read = table.grids;
     ASSERT_EQ(read.travelCount, static_cast<int>(grid.travelTimes.size()));
     ASSERT_EQ(read.tcCount, static_cast<int>(grid.tcValues.size()));
     ASSERT_EQ(read.iaPCount, static_cast<int>(grid.iaPValues.size()));
@@ -107,11 +91,11 @@ TEST_F(BundledTablesTest, EveryTableReadsWithItsGridsAndOrdinates) {
                                       grid.times,
                                       {grid.iaPValues[static_cast<std::size_t>(p.iaP - 1)]}};
       const std::vector<int> expected =
-          tablegen::tableOrdinates(point, d.at(grid.name), unit, tablegen::Routing{}).at(0);
+          tablegen::tableOrdinates(point, d.at(grid.name), unit, hydrology::Routing{}).at(0);
       const int index = tableRecordIndex(read, p.tc, p.iaP, p.travel);
-      ASSERT_EQ(openHydrographTable(hydrographTable, grid.name, index), 0) << shared.message;
+      ASSERT_EQ(openHydrographTable(table, grid.name, index), 0) << shared.message;
       for (int t = 1; t <= shared.hydroTimeCount; ++t)
-        EXPECT_EQ(recordOrdinate(hydrographTable.recordBuffer, t), expected[t - 1]) << index;
+        EXPECT_EQ(recordOrdinate(table.recordBuffer, t), expected[t - 1]) << index;
     }
   }
 }
@@ -128,8 +112,8 @@ TEST_F(BundledTablesTest, OutletPeaksAgreeWithTheGraphicalUnitPeak) {
   int typeIndex = 0;
   for (const char* type : {"I", "IA", "II", "III"}) {
     ++typeIndex;
-    ASSERT_EQ(openHydrographTable(hydrographTable, type, 0), 0) << shared.message;
-    const TableGrids grids = hydrographTable.grids;
+    ASSERT_EQ(openHydrographTable(table, type, 0), 0) << shared.message;
+    const TableGrids grids = table.grids;
     for (int c = 1; c <= grids.tcCount; ++c) {
       for (int a = 1; a <= 2; ++a) {
         const float tc = grids.tableTcValues[c];
@@ -156,8 +140,8 @@ TEST_F(BundledTablesTest, OutletPeaksAgreeWithTheGraphicalUnitPeak) {
 // several times); over the whole range, 0 to 3 h, every peak at Ia/P .10 and .30 falls.
 TEST_F(BundledTablesTest, PeaksFallAndComeLaterAsTheTravelTimeGrows) {
   for (const char* type : {"I", "IA", "II", "III"}) {
-    ASSERT_EQ(openHydrographTable(hydrographTable, type, 0), 0) << shared.message;
-    const TableGrids grids = hydrographTable.grids;
+    ASSERT_EQ(openHydrographTable(table, type, 0), 0) << shared.message;
+    const TableGrids grids = table.grids;
     for (int c = 1; c <= grids.tcCount; ++c) {
       for (int a = 1; a <= grids.iaPCount; ++a) {
         SCOPED_TRACE(testing::Message() << type << " Tc " << grids.tableTcValues[c] << " Ia/P "
@@ -196,10 +180,10 @@ TEST_F(BundledTablesTest, PeaksFallAndComeLaterAsTheTravelTimeGrows) {
 // published, and so does the type III one: at Ia/P .50 and travel times of 2.5 h and more up
 // to 13 % of the runoff arrives after it.
 TEST_F(BundledTablesTest, TableWindowHoldsTheRunoffAfterItsFirstTime) {
-  const tablegen::Distributions d = distributions();
+  const hydrology::Distributions d = distributions();
   for (const char* type : {"I", "IA", "II", "III"}) {
-    ASSERT_EQ(openHydrographTable(hydrographTable, type, 0), 0) << shared.message;
-    const TableGrids grids = hydrographTable.grids;
+    ASSERT_EQ(openHydrographTable(table, type, 0), 0) << shared.message;
+    const TableGrids grids = table.grids;
     const int times = shared.hydroTimeCount;
     std::vector<double> hours;
     for (int t = 1; t <= times; ++t) hours.push_back(shared.hydroTime[t]);
@@ -207,7 +191,7 @@ TEST_F(BundledTablesTest, TableWindowHoldsTheRunoffAfterItsFirstTime) {
     const bool endsAtPublishedTime = std::string(type) == "II" || std::string(type) == "III";
     for (int a = 1; a <= grids.iaPCount; ++a) {
       const float iaP = grids.tableIaPValues[a];
-      const double left = 1 - tablegen::runoffFraction(d.at(type), iaP).at(firstTenth);
+      const double left = 1 - hydrology::runoffFraction(d.at(type), iaP).at(firstTenth);
       for (int c = 1; c <= grids.tcCount; ++c) {
         for (int r = 1; r <= grids.travelCount; ++r) {
           const float travel = grids.tableTravelValues[r];
@@ -218,7 +202,7 @@ TEST_F(BundledTablesTest, TableWindowHoldsTheRunoffAfterItsFirstTime) {
           double window = 0;
           for (std::size_t t = 1; t < row.size(); ++t)
             window += (row[t] + row[t - 1]) / 2.0 * (hours[t] - hours[t - 1]);
-          window /= tablegen::inchOnSquareMile;
+          window /= hydrology::inchOnSquareMile;
           const bool cutOff = endsAtPublishedTime && a == 3 && travel >= 2.5f;
           EXPECT_NEAR(window / left, 1.0, cutOff ? 0.13 : 0.10);
         }
@@ -233,8 +217,8 @@ TEST_F(BundledTablesTest, TableWindowHoldsTheRunoffAfterItsFirstTime) {
 // flow within 3.5 %, and the subarea peaks within 2 %.
 TEST_F(BundledTablesTest, WorkedExampleGivesThePublishedCompositePeak) {
   enterTabularWorkedExample();
-  ASSERT_EQ(openHydrographTable(hydrographTable, "II", 0), 0) << shared.message;
-  const CompositeResult result = computeComposite(hydrographTable);
+  ASSERT_EQ(openHydrographTable(table, "II", 0), 0) << shared.message;
+  const CompositeResult result = computeComposite(table);
   ASSERT_EQ(result.computeError, 0) << result.message;
   EXPECT_EQ(shared.tabTimeToOutlet[1], .2f);
   EXPECT_EQ(shared.tabTimeToOutlet[3], 0.f);
