@@ -52,10 +52,12 @@ Ending loadFrom(DialogPass& pass, const std::string& fullName) {
 }
 
 // The existence check before SAVE and PRINT write a file; Ending::done when the
-// file may be written.
+// file may be written. A name that is not a regular file (a FIFO, a device) is no place for
+// a project or a print file: writing there could wait for ever for a reader.
 Ending mayWrite(DialogPass& pass, const std::string& fullName) {
   InputFile probe;
   const int error = openInput(fullName, probe);
+  if (error == errBadFileMode) return pass.retry(" Invalid Pathname - press (Y) to retry ");
   if (error == errNone) {
     closeInput(probe);
     showMessage(" File already on disk - enter (Y) to overwrite ");

@@ -1,5 +1,6 @@
 #include "files/file_dialog.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@ namespace {
 
 void loadDialog() { fileDialog("LOAD"); }
 void saveDialog() { fileDialog("SAVE"); }
+void printDialog() { fileDialog("PRINT"); }
 
 // The project text of record, as a save writes it.
 std::string projectText(const TempDrive& drive, const SharedProjectData& record) {
@@ -114,6 +116,11 @@ TEST(FileDialog, QuestionsAndTheirOutcomes) {
       // A FIFO would be waited on for ever: it is no project file.
       {"a FIFO", loadDialog, "EPIPE{Enter}N", " File not found - enter (Y) to try again",
        "1LOAD cancelled "},
+      // Nor is it a file to save or print into: the dialog would wait for a reader.
+      {"a FIFO to save into", saveDialog, "EPIPE{Enter}N", " Invalid Pathname - press (Y) to retry",
+       "1SAVE cancelled "},
+      {"a FIFO to print into", printDialog, "YEPIPE{Enter}N",
+       " Invalid Pathname - press (Y) to retry", "1PRINT cancelled "},
       {"a file cut in its last number", loadDialog, "ECUT{Enter}",
        " Complete pathname (BackSpace to alter path) , then press <Enter>",
        "1LOAD unsuccessful, err code = 66 "},
@@ -128,6 +135,11 @@ TEST(FileDialog, QuestionsAndTheirOutcomes) {
     session.drive.write("BAD.40", "\" \",\" \",\"Version 2.00\",0,0,0\r\n\"");
     session.drive.makeDirectory("DIR.40");
     ASSERT_EQ(::mkfifo((session.drive.path() + "/PIPE.40").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((session.drive.path() + "/PIPE.prn").c_str(), 0600), 0);
+    // Readers that take nothing, so that a write into a FIFO could not hang the test.
+    const int readers[] = {
+        ::open((session.drive.path() + "/PIPE.40").c_str(), O_RDONLY | O_NONBLOCK),
+        ::open((session.drive.path() + "/PIPE.prn").c_str(), O_RDONLY | O_NONBLOCK)};
     SharedProjectData outflow = shared;
     outflow.storageResultOutflow = 17.5f;
     const std::string whole = projectText(session.drive, outflow);
@@ -136,6 +148,7 @@ TEST(FileDialog, QuestionsAndTheirOutcomes) {
     session.drive.write("HUGE.40", whole + std::string(maxProjectFileBytes, '\n'));
     const SharedProjectData before = shared;
     const HeadlessRun run = runHeadless(c.keys, c.dialog);
+    for (int reader : readers) ::close(reader);
     ASSERT_FALSE(run.scriptEnded);
     EXPECT_EQ(messageLine(run.snapshots.back()), c.lastQuestion);
     EXPECT_EQ(shared.message, c.message);
@@ -248,8 +261,6 @@ TEST(FileDialog, F1ShowsTheHelpOfTheModeAndTheDialogGoesOn) {
   EXPECT_EQ(shared.message, "1SAVE cancelled ");
   EXPECT_FALSE(shared.dialogHelpEnabled);
 }
-
-void printDialog() { fileDialog("PRINT"); }
 
 // The print dialog with a printer whose command does not exist.
 void printDialogWithoutPrinter() {
