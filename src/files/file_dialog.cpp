@@ -9,6 +9,7 @@
 #include "platform/dos_files.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
+#include "platform/replacing_file.h"
 #include "record/shared_data.h"
 #include "screen/messages.h"
 
@@ -52,12 +53,15 @@ Ending loadFrom(DialogPass& pass, const std::string& fullName) {
 }
 
 // The existence check before SAVE and PRINT write a file; Ending::done when the
-// file may be written. A name that is not a regular file (a FIFO, a device) is no place for
-// a project or a print file: writing there could wait for ever for a reader.
+// file may be written. A FIFO or a device is written into, but not a FIFO that no one
+// reads: the dialog would wait there for ever.
 Ending mayWrite(DialogPass& pass, const std::string& fullName) {
   InputFile probe;
   const int error = openInput(fullName, probe);
-  if (error == errBadFileMode) return pass.retry(" Invalid Pathname - press (Y) to retry ");
+  std::string hostPath;
+  if (error == errBadFileMode && resolveDosName(fullName, hostPath) == errNone &&
+      isFifoWithoutReader(hostPath))
+    return pass.retry(" Invalid Pathname - press (Y) to retry ");
   if (error == errNone) {
     closeInput(probe);
     showMessage(" File already on disk - enter (Y) to overwrite ");

@@ -257,6 +257,15 @@ int openReplacingPath(const std::string& hostPath, ReplacingFile& file) {
   return errNone;
 }
 
+bool isFifoWithoutReader(const std::string& hostPath) {
+  struct stat st;
+  if (::stat(hostPath.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) return false;
+  // A writer that will not wait is refused with ENXIO exactly while no reader is there.
+  const int fd = ::open(hostPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) ::close(fd);
+  return fd < 0 && errno == ENXIO;
+}
+
 int writeReplacing(ReplacingFile& file, std::string_view text) {
   if (!file.output.handle) return failed(file, EBADF, errBadFileMode);
   const int error = writeText(file.output, text);

@@ -45,6 +45,9 @@ int openReplacing(std::string_view dosName, ReplacingFile& file);
 /// names. An existing target that is not a regular file is opened for writing itself (a FIFO
 /// waits for its reader, as a shell redirection does).
 int openReplacingPath(const std::string& hostPath, ReplacingFile& file);
+/// True when hostPath names a FIFO that no process holds open for reading: opening it to
+/// write would wait until one does.
+bool isFifoWithoutReader(const std::string& hostPath);
 /// Writes text as it is to the temporary file; errors as writeText.
 int writeReplacing(ReplacingFile& file, std::string_view text);
 /// Writes the temporary file to the disk and renames it over the target, which keeps the

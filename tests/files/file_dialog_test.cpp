@@ -116,7 +116,7 @@ TEST(FileDialog, QuestionsAndTheirOutcomes) {
       // A FIFO would be waited on for ever: it is no project file.
       {"a FIFO", loadDialog, "EPIPE{Enter}N", " File not found - enter (Y) to try again",
        "1LOAD cancelled "},
-      // Nor is it a file to save or print into: the dialog would wait for a reader.
+      // Nor can a save or a print file go into one that no one reads: it would wait for ever.
       {"a FIFO to save into", saveDialog, "EPIPE{Enter}N", " Invalid Pathname - press (Y) to retry",
        "1SAVE cancelled "},
       {"a FIFO to print into", printDialog, "YEPIPE{Enter}N",
@@ -136,10 +136,6 @@ TEST(FileDialog, QuestionsAndTheirOutcomes) {
     session.drive.makeDirectory("DIR.40");
     ASSERT_EQ(::mkfifo((session.drive.path() + "/PIPE.40").c_str(), 0600), 0);
     ASSERT_EQ(::mkfifo((session.drive.path() + "/PIPE.prn").c_str(), 0600), 0);
-    // Readers that take nothing, so that a write into a FIFO could not hang the test.
-    const int readers[] = {
-        ::open((session.drive.path() + "/PIPE.40").c_str(), O_RDONLY | O_NONBLOCK),
-        ::open((session.drive.path() + "/PIPE.prn").c_str(), O_RDONLY | O_NONBLOCK)};
     SharedProjectData outflow = shared;
     outflow.storageResultOutflow = 17.5f;
     const std::string whole = projectText(session.drive, outflow);
@@ -148,7 +144,6 @@ TEST(FileDialog, QuestionsAndTheirOutcomes) {
     session.drive.write("HUGE.40", whole + std::string(maxProjectFileBytes, '\n'));
     const SharedProjectData before = shared;
     const HeadlessRun run = runHeadless(c.keys, c.dialog);
-    for (int reader : readers) ::close(reader);
     ASSERT_FALSE(run.scriptEnded);
     EXPECT_EQ(messageLine(run.snapshots.back()), c.lastQuestion);
     EXPECT_EQ(shared.message, c.message);
@@ -182,6 +177,36 @@ TEST(FileDialog, ListingsOfDirectoriesAndTheirNotices) {
   // SAVE shows no notice for an empty directory.
   run = runHeadless("E{Esc}", saveDialog);
   EXPECT_EQ(screenTextAt(run.snapshots.back(), 5, 1, 80), std::string(80, ' '));
+}
+
+// A FIFO that a process reads gets the project or the print file written into it, and stays
+// a FIFO.
+TEST(FileDialog, AFifoWithAReaderIsWrittenInto) {
+  const std::pair<void (*)(), const char*> cases[] = {{saveDialog, "EPIPE{Enter}"},
+                                                      {printDialog, "YEPIPE{Enter}NNYN"}};
+  for (const auto& [dialog, keys] : cases) {
+    SCOPED_TRACE(keys);
+    ShellSession session;
+    fillProject(shared, true, false);
+    const bool saving = dialog == saveDialog;
+    const std::string fifo = session.drive.path() + (saving ? "/PIPE.40" : "/PIPE.prn");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const HeadlessRun run = runHeadless(keys, dialog);
+    std::string got;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) got.append(buffer, n);
+    ::close(reader);
+    EXPECT_EQ(shared.message, saving ? "1SAVE successful " : "1PRINT successful ");
+    if (saving) {
+      EXPECT_EQ(got, projectText(session.drive, shared));
+    } else {
+      EXPECT_NE(got.find("GRAPHICAL PEAK DISCHARGE METHOD"), std::string::npos);
+    }
+    struct stat st;
+    EXPECT_TRUE(::lstat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+  }
 }
 
 // A working directory too long for the pathname line shows its tail behind "...", inside
