@@ -11,18 +11,18 @@ namespace {
 // The kernel gives up on a chain of links at this length as well.
 constexpr int longestLinkChain = 40;
 
-std::string directoryOf(const std::string& path) {
+}  // namespace
+
+std::string directoryOfPath(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string lastPartOf(const std::string& path) {
+std::string lastPartOfPath(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-}  // namespace
 
 std::string followedLinks(const std::string& path) {
   std::string current = path;
@@ -33,7 +33,7 @@ std::string followedLinks(const std::string& path) {
     const ssize_t length = ::readlink(current.c_str(), target, sizeof target - 1);
     if (length <= 0) return current;
     const std::string next(target, static_cast<size_t>(length));
-    current = next[0] == '/' ? next : directoryOf(current) + "/" + next;
+    current = next[0] == '/' ? next : directoryOfPath(current) + "/" + next;
   }
   return path;
 }
@@ -44,6 +44,6 @@ std::string fileIdentity(const std::string& path) {
   if (::stat(target.c_str(), &st) == 0)
     return "file " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
   char directory[PATH_MAX];
-  if (!::realpath(directoryOf(target).c_str(), directory)) return "";
-  return std::string(directory) + "/" + lastPartOf(target);
+  if (!::realpath(directoryOfPath(target).c_str(), directory)) return "";
+  return std::string(directory) + "/" + lastPartOfPath(target);
 }

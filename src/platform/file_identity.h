@@ -6,6 +6,11 @@
 // ("out.csv" and "./out.csv", a symbolic link and what it points to, two hard links) are
 // known to be one, whether the file exists yet or not.
 
+/// The directory part of a host path: "." for a bare name, "/" for a name in the root.
+std::string directoryOfPath(const std::string& path);
+/// The part of a host path after its last "/".
+std::string lastPartOfPath(const std::string& path);
+
 /// The path that the symbolic links of the last part of path lead to, followed as opening it
 /// for writing would follow them: a link to a file not yet made leads to where that file
 /// will be made. path itself when it is no link (or the links loop).

@@ -17,17 +17,6 @@
 
 namespace {
 
-std::string directoryOf(const std::string& hostPath) {
-  const size_t slash = hostPath.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : hostPath.substr(0, slash);
-}
-
-std::string baseNameOf(const std::string& hostPath) {
-  const size_t slash = hostPath.find_last_of('/');
-  return slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
-}
-
 // Permissions for the new file: those of the file it replaces, else what a
 // newly created file gets under the process's umask.
 mode_t permissionsFor(const std::string& targetPath) {
@@ -48,12 +37,12 @@ void syncDirectory(const std::string& directory) {
 
 // NAME.BAK beside NAME.EXT, in the letter case of the name.
 std::string backupPathOf(const std::string& targetPath) {
-  std::string name = baseNameOf(targetPath);
+  std::string name = lastPartOfPath(targetPath);
   const size_t dot = name.find_last_of('.');
   if (dot != std::string::npos && dot > 0) name.resize(dot);
   const bool lower = name.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos &&
                      name.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
-  const std::string directory = directoryOf(targetPath);
+  const std::string directory = directoryOfPath(targetPath);
   return (directory == "/" ? "" : directory) + "/" + name + (lower ? ".bak" : ".BAK");
 }
 
@@ -226,12 +215,12 @@ int openReplacingPath(const std::string& hostPath, ReplacingFile& file) {
     if (::access(targetPath.c_str(), W_OK) != 0) return failed(file, errno, errPermissionDenied);
     if (!S_ISREG(st.st_mode)) return openDirect(targetPath, file);
   }
-  const std::string directory = directoryOf(targetPath);
+  const std::string directory = directoryOfPath(targetPath);
   if (::stat(directory.c_str(), &st) != 0) return failed(file, errno, errPathNotFound);
   if (!S_ISDIR(st.st_mode)) return failed(file, ENOTDIR, errPathNotFound);
 
-  removeLeftovers(directory, baseNameOf(targetPath));
-  std::string pattern = directory + "/." + baseNameOf(targetPath) + ".XXXXXX";
+  removeLeftovers(directory, lastPartOfPath(targetPath));
+  std::string pattern = directory + "/." + lastPartOfPath(targetPath) + ".XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
@@ -290,7 +279,7 @@ int commitReplacing(ReplacingFile& file, bool keepBackup) {
   file.temporaryPath.clear();
   releaseHold(file);
   noteCreatedFile(file.targetPath);
-  syncDirectory(directoryOf(file.targetPath));
+  syncDirectory(directoryOfPath(file.targetPath));
   return errNone;
 }
 
