@@ -36,10 +36,10 @@ void syncDirectory(const std::string& directory) {
 }
 
 // NAME.BAK beside NAME.EXT, in the letter case of the name.
-std::string backupPathOf(const std::string& targetPath) {
+std::string backupPathOf(const std::string& targetPath, bool keepExtension) {
   std::string name = lastPartOfPath(targetPath);
   const size_t dot = name.find_last_of('.');
-  if (dot != std::string::npos && dot > 0) name.resize(dot);
+  if (!keepExtension && dot != std::string::npos && dot > 0) name.resize(dot);
   const bool lower = name.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos &&
                      name.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
   const std::string directory = directoryOfPath(targetPath);
@@ -269,8 +269,10 @@ int commitReplacing(ReplacingFile& file, bool keepBackup) {
     abandonReplacing(file);
     return error;
   }
-  file.backupMissing = keepBackup && !keepPrevious(file.targetPath, backupPathOf(file.targetPath),
-                                                   file.temporaryPath);
+  file.backupMissing =
+      keepBackup &&
+      !keepPrevious(file.targetPath, backupPathOf(file.targetPath, file.backupKeepsExtension),
+                    file.temporaryPath);
   if (::rename(file.temporaryPath.c_str(), file.targetPath.c_str()) != 0) {
     const int error = hostFailure(file, file.targetPath);
     abandonReplacing(file);

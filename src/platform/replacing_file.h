@@ -26,8 +26,10 @@ struct ReplacingFile {
   bool direct = false;         // the target itself is open: it is not a regular file
   int systemError = 0;         // errno of the host call that failed last, for messages naming it
   bool backupMissing = false;  // commit could not keep the previous target as its backup
-  int lockFd = -1;             // holds a lock on the temporary file while this process lives
-  int registration = -1;       // the temporary file's slot for removal on a signal
+  bool backupKeepsExtension = false;  // the backup is NAME.EXT.BAK, not NAME.BAK: for files
+                                      // told apart by their extension only (COUNTY.VA, COUNTY.MD)
+  int lockFd = -1;                    // holds a lock on the temporary file while this process lives
+  int registration = -1;              // the temporary file's slot for removal on a signal
   ReplacingFile() = default;
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -52,7 +54,8 @@ bool isFifoWithoutReader(const std::string& hostPath);
 int writeReplacing(ReplacingFile& file, std::string_view text);
 /// Writes the temporary file to the disk and renames it over the target, which keeps the
 /// permissions of the file it replaces; a new file gets those a plain create would give it.
-/// With keepBackup the previous target is first kept beside it as NAME.BAK (NAME.bak for a
+/// With keepBackup the previous target is first kept beside it as NAME.BAK (NAME.EXT.BAK with
+/// backupKeepsExtension; NAME.bak for a
 /// name in lower case), by a link or else a copy, replacing the older backup in one step;
 /// when that fails the target is still replaced and backupMissing says so. errBadFileMode when none
 /// is open; errDiskFull or errDeviceIo when the text could not be written, the temporary file then

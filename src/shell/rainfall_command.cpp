@@ -190,6 +190,8 @@ int runRainfallCommand(const std::vector<std::string>& args) {
 
   ReplacingFile file;
   int error = openReplacingPath(path, file);
+  // COUNTY.VA and COUNTY.MD differ only in their extension: each keeps a backup of its own.
+  file.backupKeepsExtension = true;
   if (error == errNone) error = writeReplacing(file, update.text);
   if (error == errNone) error = commitReplacing(file, !existing.empty());
   if (error != errNone)
@@ -199,6 +201,7 @@ int runRainfallCommand(const std::vector<std::string>& args) {
 
   std::printf("%s: county %s %s%s\n", path.c_str(), county.c_str(),
               update.added ? "added" : "replaced", existing.empty() ? " (a new file)" : "");
+  if (file.backupMissing) std::printf("no backup of the previous file could be made beside it\n");
   std::printf("from %s: %s series, %s\n", command.estimates.c_str(), seriesName(rainfall.series),
               unitsRead(rainfall).c_str());
   std::printf("return period (years)  24-hour rainfall (inches)\n");

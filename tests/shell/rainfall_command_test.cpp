@@ -88,7 +88,7 @@ TEST(RainfallCommand, AnnualMaximumFileInMillimetresReplacesTheRecordInPlace) {
   EXPECT_EQ(scratch.read("rain/COUNTY.MD"),
             "6,2,5,10,25,50,100\n\"FREDERICK\",3.1,4.0,4.8,5.8,6.7,7.6\n"
             "\"MONTGOMERY\",2.85,3.71,4.37,5.28,6.02,6.77\n\"HOWARD\",3.2,4.2,5.0,6.1,7.1,8.1\n");
-  EXPECT_EQ(scratch.read("rain/COUNTY.BAK"), before);
+  EXPECT_EQ(scratch.read("rain/COUNTY.MD.BAK"), before);
   EXPECT_NE(run.out.find("rain/COUNTY.MD: county MONTGOMERY replaced\n"), std::string::npos);
   EXPECT_NE(run.out.find("annual maximum series, depths in millimeters"), std::string::npos);
 }
