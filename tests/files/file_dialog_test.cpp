@@ -209,23 +209,31 @@ TEST(FileDialog, AFifoWithAReaderIsWrittenInto) {
   }
 }
 
+const std::string longFirst(30, 'A');
+const std::string longSecond(30, 'B');
+
+// The save dialog with keys in the working directory AAA.../BBB... (30 letters each) below
+// the session's drive, as drive C:.
+HeadlessRun saveInLongDirectory(const ShellSession& session, const std::string& keys) {
+  useDriveList("C");
+  const std::string deep = session.drive.makeDirectory(longFirst + "/" + longSecond);
+  char previous[4096];
+  EXPECT_NE(getcwd(previous, sizeof previous), nullptr);
+  EXPECT_EQ(chdir(deep.c_str()), 0);
+  HeadlessRun run = runHeadless(keys, saveDialog);
+  EXPECT_EQ(chdir(previous), 0);
+  return run;
+}
+
 // A working directory too long for the pathname line shows its tail behind "...", inside
 // the box, with room for a name; what is typed goes on from the whole directory.
 TEST(FileDialog, ALongWorkingDirectoryShowsItsTail) {
   ShellSession session;
-  useDriveList("C");
-  const std::string first(30, 'A');
-  const std::string second(30, 'B');
-  const std::string deep = session.drive.makeDirectory(first + "/" + second);
-  char previous[4096];
-  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-  ASSERT_EQ(chdir(deep.c_str()), 0);
-  const HeadlessRun run = runHeadless("CNEW{Enter}", saveDialog);
-  ASSERT_EQ(chdir(previous), 0);
+  const HeadlessRun run = saveInLongDirectory(session, "CNEW{Enter}");
   EXPECT_EQ(screenTextAt(beforeKey(run, 2), 22, 3, 75),
-            "\xBA Pathname: C:\\..." + second + "\\_" + std::string(24, ' ') + "\xBA");
+            "\xBA Pathname: C:\\..." + longSecond + "\\_" + std::string(24, ' ') + "\xBA");
   EXPECT_EQ(shared.message, "1SAVE successful ");
-  EXPECT_NE(session.drive.read(first + "/" + second + "/NEW.40"), "");
+  EXPECT_NE(session.drive.read(longFirst + "/" + longSecond + "/NEW.40"), "");
 }
 
 // Backspace goes on into the hidden part of a long directory, as on a short one: past the
@@ -233,20 +241,12 @@ TEST(FileDialog, ALongWorkingDirectoryShowsItsTail) {
 // directory above; the name goes where the text says.
 TEST(FileDialog, BackspaceAltersTheHiddenPartOfALongDirectory) {
   ShellSession session;
-  useDriveList("C");
-  const std::string first(30, 'A');
-  const std::string second(30, 'B');
-  const std::string deep = session.drive.makeDirectory(first + "/" + second);
-  char previous[4096];
-  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-  ASSERT_EQ(chdir(deep.c_str()), 0);
-  const size_t backspaces = 2 * (second.size() + 1);
+  const size_t backspaces = 2 * (longSecond.size() + 1);
   std::string keys = "C";
   for (size_t i = 0; i < backspaces; ++i) keys += "{Backspace}";
-  const HeadlessRun run = runHeadless(keys + "NEW{Enter}", saveDialog);
-  ASSERT_EQ(chdir(previous), 0);
-  const size_t pastTheTail = 1 + (second.size() + 1) + 1 + 1;  // the drive, the tail, one more
-  const std::string line = "Pathname: C:\\..." + first + "_ ";
+  const HeadlessRun run = saveInLongDirectory(session, keys + "NEW{Enter}");
+  const size_t pastTheTail = 1 + (longSecond.size() + 1) + 1 + 1;  // drive, tail, one more
+  const std::string line = "Pathname: C:\\..." + longFirst + "_ ";
   EXPECT_EQ(screenTextAt(beforeKey(run, pastTheTail), 22, 5, static_cast<int>(line.size())), line);
   EXPECT_EQ(shared.message, "1SAVE successful ");
   EXPECT_NE(session.drive.read("NEW.40"), "");
