@@ -86,7 +86,7 @@ std::string loadReason(int error) {
     case errTypeMismatch:
       return "not a project file: a number was expected";
     case errOverflow:
-      return "not a project file: a count or index is out of range";
+      return "not a project file: a count, index or value is out of range";
     case errItemTooLong:
       return "not a project file: an item is longer than " + std::to_string(maxProjectItemLength) +
              " characters";

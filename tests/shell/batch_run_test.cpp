@@ -367,6 +367,12 @@ TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {
       {{"export", "--csv", "out.csv", "--svg", "out.svg", "huge.40"},
        1,
        "qw40: huge.40: graphical compute refused: Drainage area or rainfall too large"},
+      {{"report", "-o", "out.prn", "area.40"},
+       1,
+       "qw40: area.40: not a project file: a count, index or value is out of range"},
+      {{"report", "-o", "out.prn", "subarea.40"},
+       1,
+       "qw40: subarea.40: not a project file: a count, index or value is out of range"},
       {{"export", "--csv", "out.csv", "--svg", "out.svg", "years.40"},
        1,
        "qw40: years.40: graphical compute refused: Frequency is outside 1 to 100 year range"},
@@ -393,8 +399,14 @@ TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {
     shared.graphicTc = 0;
     writeSharedProject(drive, "notc.40");
     fillBatchProject(BatchProject::graphic);
-    shared.graphicArea = 3e37f;
+    shared.stormRain[1] = "3E37";
     writeSharedProject(drive, "huge.40");
+    fillBatchProject(BatchProject::graphic);
+    shared.graphicArea = 3e37f;
+    writeSharedProject(drive, "area.40");
+    fillBatchProject(BatchProject::tabular);
+    shared.tabArea[2] = -5;
+    writeSharedProject(drive, "subarea.40");
     fillBatchProject(BatchProject::graphic);
     shared.stormFrequency[2] = "1E39";
     writeSharedProject(drive, "years.40");
