@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "record/shared_data.h"
@@ -25,7 +26,7 @@ constexpr int lastEntryField = 82;
 
 // The widest values the screens let into the record, by typing or by taking them over from
 // another procedure: a value beyond them is no project the program wrote.
-constexpr float unbounded = 3.4028235e38f;
+constexpr float unbounded = std::numeric_limits<float>::max();
 constexpr int highestCN = 100;
 // The graphical area: 9999 square miles typed, under 10000 taken over, in acres.
 constexpr float highestGraphicAcres = 10000 * 640;
@@ -35,9 +36,10 @@ constexpr float highestSubareaSqMi = 99999;
 // The storage area may be the sum of the ten tabular subareas, in acres.
 constexpr float highestStorageAcres = 10 * (highestSubareaSqMi + 1) * 640;
 constexpr float highestGraphicTc = 10;
+// A tabular subarea's Tc and travel time.
+constexpr float highestSubareaTime = 2;
 // The four standard rainfall types and the user's.
 constexpr int rainTypes = 5;
-constexpr float highestSubareaTime = 2;
 
 template <class Walker, class Data>
 void landUse(Walker& f, Data& d) {
