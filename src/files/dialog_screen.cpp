@@ -145,16 +145,23 @@ std::string askDialogPath(char drive, const std::string& directory, int& answer)
   setNormalColor();
   drawBox(pathnameRow - 1, 3, pathnameRow + 1, 77);
   showMessage(" Complete pathname (BackSpace to alter path) , then press <Enter> ");
-  setNormalColor();
-  consolePrintAt(pathnameRow, 5, "Pathname: ");
-  setColour(ColourRole::highlight);
-  consolePrint(std::string(1, drive) + ":\\");
-  const std::size_t cut = pathCut(directory);
-  const int markWidth = cut > 0 ? static_cast<int>(cutMark.size()) : 0;
-  if (cut > 0) consolePrint(std::string(cutMark));
-  setNormalColor();
-  const std::string tail =
-      readPromptLine(pathCharacters, pathnameRow, pathnameColumn + markWidth,
-                     pathnameLength - markWidth, ColourRole::normal, directory.substr(cut), answer);
-  return answer == keyEsc ? tail : directory.substr(0, cut) + tail;
+  // A Backspace past the start of a cut line takes the last character of the hidden part,
+  // which the line then shows as its new end.
+  std::string text = directory;
+  for (;;) {
+    setNormalColor();
+    consolePrintAt(pathnameRow, 5, "Pathname: ");
+    setColour(ColourRole::highlight);
+    consolePrint(std::string(1, drive) + ":\\");
+    const std::size_t cut = pathCut(text);
+    const int markWidth = cut > 0 ? static_cast<int>(cutMark.size()) : 0;
+    if (cut > 0) consolePrint(std::string(cutMark));
+    setNormalColor();
+    const std::string tail = readPromptLine(pathCharacters, pathnameRow, pathnameColumn + markWidth,
+                                            pathnameLength - markWidth, ColourRole::normal,
+                                            text.substr(cut), answer, cut > 0);
+    if (answer == keyEsc) return tail;
+    if (answer != keyBackspace) return text.substr(0, cut) + tail;
+    text.resize(cut - 1);
+  }
 }

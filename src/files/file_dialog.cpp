@@ -9,6 +9,7 @@
 #include "platform/dos_files.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
+#include "platform/replacing_file.h"
 #include "record/shared_data.h"
 #include "screen/messages.h"
 
@@ -52,10 +53,15 @@ Ending loadFrom(DialogPass& pass, const std::string& fullName) {
 }
 
 // The existence check before SAVE and PRINT write a file; Ending::done when the
-// file may be written.
+// file may be written. A FIFO or a device is written into, but not a FIFO that no one
+// reads: the dialog would wait there for ever.
 Ending mayWrite(DialogPass& pass, const std::string& fullName) {
   InputFile probe;
   const int error = openInput(fullName, probe);
+  std::string hostPath;
+  if (error == errBadFileMode && resolveDosName(fullName, hostPath) == errNone &&
+      isFifoWithoutReader(hostPath))
+    return pass.retry(" Invalid Pathname - press (Y) to retry ");
   if (error == errNone) {
     closeInput(probe);
     showMessage(" File already on disk - enter (Y) to overwrite ");

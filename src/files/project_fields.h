@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "record/shared_data.h"
@@ -8,8 +9,9 @@
 // The fields of the project file in their order, listed once: the reader and the
 // writer both walk this list, so a field added here is read and written alike.
 //
-// A walker supplies text(value), fixedText(value, width), real(value),
-// integer(value) and integer(value, lowest, highest), skipped(written) for a field written with the
+// A walker supplies text(value), fixedText(value, width), real(value) and
+// real(value, lowest, highest), integer(value) and integer(value, lowest, highest), the bounds
+// being what the reader accepts, skipped(written) for a field written with the
 // given text and not read back, endLine() after the fields of one line, and
 // failed(), true once a field could not be read or written. Data is
 // SharedProjectData for the reader and const SharedProjectData for the writer.
@@ -22,6 +24,23 @@ constexpr int maxTimePoints = 32;
 constexpr int coverPages = 8;
 constexpr int lastEntryField = 82;
 
+// The widest values the screens let into the record, by typing or by taking them over from
+// another procedure: a value beyond them is no project the program wrote.
+constexpr float unbounded = std::numeric_limits<float>::max();
+constexpr int highestCN = 100;
+// The graphical area: 9999 square miles typed, under 10000 taken over, in acres.
+constexpr float highestGraphicAcres = 10000 * 640;
+constexpr float highestGraphicSqMi = 10000;
+// A tabular subarea: five digits of square miles.
+constexpr float highestSubareaSqMi = 99999;
+// The storage area may be the sum of the ten tabular subareas, in acres.
+constexpr float highestStorageAcres = 10 * (highestSubareaSqMi + 1) * 640;
+constexpr float highestGraphicTc = 10;
+// A tabular subarea's Tc and travel time.
+constexpr float highestSubareaTime = 2;
+// The four standard rainfall types and the user's.
+constexpr int rainTypes = 5;
+
 template <class Walker, class Data>
 void landUse(Walker& f, Data& d) {
   f.integer(d.areaUnits, 0, 3);
@@ -29,8 +48,8 @@ void landUse(Walker& f, Data& d) {
   f.endLine();
   for (int k = 1; k <= 11; ++k) {
     f.integer(d.landUseCount[k], 0, maxLandUses);
-    f.real(d.subareaArea[k]);
-    f.integer(d.subareaCN[k]);
+    f.real(d.subareaArea[k], 0, unbounded);
+    f.integer(d.subareaCN[k], 0, highestCN);
     f.endLine();
     if (f.failed() || d.landUseCount[k] == 0) continue;
     for (int j = 1; j <= std::min<int>(d.landUseCount[k], maxLandUses); ++j) {
@@ -50,8 +69,8 @@ void landUse(Walker& f, Data& d) {
 template <class Walker, class Data>
 void flowSegments(Walker& f, Data& d) {
   for (int r = 1; r <= 10; ++r) {
-    f.real(d.subareaTc[r]);
-    f.real(d.subareaTt[r]);
+    f.real(d.subareaTc[r], 0, unbounded);
+    f.real(d.subareaTt[r], 0, unbounded);
     f.text(d.rain2yr[r]);
     f.endLine();
     if (f.failed() || (d.subareaTc[r] == 0 && d.subareaTt[r] == 0)) continue;
@@ -59,7 +78,7 @@ void flowSegments(Walker& f, Data& d) {
       f.text(d.segLength[q][r]);
       f.text(d.segSlope[q][r]);
       f.text(d.segCode[q][r]);
-      f.real(d.segTime[q][r]);
+      f.real(d.segTime[q][r], 0, unbounded);
       f.endLine();
     }
     for (int q = 1; q <= 4; ++q) {
@@ -73,16 +92,16 @@ void flowSegments(Walker& f, Data& d) {
 
 template <class Walker, class Data>
 void graphic(Walker& f, Data& d) {
-  f.real(d.graphicArea);
-  f.integer(d.graphicCN);
-  f.real(d.graphicTc);
-  f.real(d.pondAcres);
-  f.real(d.pondSqMi);
-  f.real(d.pondPercent);
-  f.integer(d.pondMode);
-  f.integer(d.graphicAreaUnits);
+  f.real(d.graphicArea, 0, highestGraphicAcres);
+  f.integer(d.graphicCN, 0, highestCN);
+  f.real(d.graphicTc, 0, highestGraphicTc);
+  f.real(d.pondAcres, 0, highestGraphicAcres);
+  f.real(d.pondSqMi, 0, highestGraphicSqMi);
+  f.real(d.pondPercent, 0, unbounded);
+  f.integer(d.pondMode, 0, 3);
+  f.integer(d.graphicAreaUnits, 0, 2);
   f.text(d.rainTypeName);
-  f.integer(d.rainTypeIndex);
+  f.integer(d.rainTypeIndex, 0, rainTypes);
   f.real(d.pondFactor);
   f.real(d.pondPercentUsed);
   f.endLine();
@@ -103,16 +122,16 @@ void tabular(Walker& f, Data& d) {
   f.text(d.tabRainType);
   f.text(d.tabFrequency);
   f.real(d.tabRain24);
-  f.integer(d.tabInterpolate);
+  f.integer(d.tabInterpolate, 0, 2);
   f.integer(d.hydroTimeCount, 0, maxTimePoints);
   f.fixedText(d.tabularMarks, 10);
   f.endLine();
   for (int k = 1; k <= 10; ++k) {
     f.text(d.tabDownstream[k]);
-    f.real(d.tabArea[k]);
-    f.integer(d.tabCN[k]);
-    f.real(d.tabTc[k]);
-    f.real(d.tabTt[k]);
+    f.real(d.tabArea[k], 0, highestSubareaSqMi);
+    f.integer(d.tabCN[k], 0, highestCN);
+    f.real(d.tabTc[k], 0, highestSubareaTime);
+    f.real(d.tabTt[k], 0, highestSubareaTime);
     f.real(d.tabRain[k]);
     f.real(d.tabRunoff[k]);
     f.real(d.tabTcUsed[k]);
@@ -140,20 +159,20 @@ void tabular(Walker& f, Data& d) {
 
 template <class Walker, class Data>
 void storage(Walker& f, Data& d) {
-  f.integer(d.storageTypeIndex);
+  f.integer(d.storageTypeIndex, 0, rainTypes);
   f.text(d.storageTypeName);
   f.text(d.storageFrequency);
   f.real(d.storageRain24);
-  f.real(d.storageRunoff);
-  f.integer(d.storageCN);
-  f.real(d.storagePeakInflow);
-  f.real(d.storagePeakOutflow);
-  f.real(d.storageVolumeInches);
-  f.real(d.storageVolumeAcreFeet);
-  f.integer(d.storageRunoffMode);
-  f.integer(d.storageRoutingMode);
-  f.integer(d.storageAreaUnits);
-  f.real(d.storageArea);
+  f.real(d.storageRunoff, 0, unbounded);
+  f.integer(d.storageCN, 0, highestCN);
+  f.real(d.storagePeakInflow, 0, unbounded);
+  f.real(d.storagePeakOutflow, 0, unbounded);
+  f.real(d.storageVolumeInches, 0, unbounded);
+  f.real(d.storageVolumeAcreFeet, 0, unbounded);
+  f.integer(d.storageRunoffMode, 0, 2);
+  f.integer(d.storageRoutingMode, 0, 3);
+  f.integer(d.storageAreaUnits, 0, 2);
+  f.real(d.storageArea, 0, highestStorageAcres);
   f.real(d.storageResultInches);
   f.real(d.storageResultAcreFeet);
   f.real(d.storageResultOutflow);

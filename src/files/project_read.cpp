@@ -41,6 +41,14 @@ struct ProjectReader {
     if (int e = readNumber(file, read)) return fail(e);
     value = read;
   }
+  // A number within [lowest, highest]: outside, no screen would have let it in.
+  void real(float& value, float lowest, float highest) {
+    float read = 0;
+    real(read);
+    if (error != errNone) return;
+    if (!(read >= lowest && read <= highest)) return fail(errOverflow);
+    value = read;
+  }
   // An integer within [lowest, highest]; a fraction is rounded, halves to even.
   void integer(int16_t& value, int lowest = -32768, int highest = 32767) {
     float read = 0;

@@ -29,6 +29,7 @@ struct ProjectWriter {
     separate();
     line += std::to_string(value);
   }
+  void real(float value, float, float) { real(value); }
   void real(float value) {
     separate();
     if (!std::isfinite(value)) {

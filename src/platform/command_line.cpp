@@ -11,6 +11,7 @@
 
 #include "platform/backend.h"
 #include "platform/dos_files.h"
+#include "platform/file_identity.h"
 #include "platform/printer.h"
 #include "platform/text_case.h"
 
@@ -110,13 +111,13 @@ bool isDirectory(const std::string& path) {
 }
 
 // True when two output paths are one file: the same name (standard output for "-"), or two
-// names of one existing file. A directory holds different names for the two.
+// names of one file, made yet or not. A directory holds different names for the two.
 bool sameOutput(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty() || isDirectory(a)) return false;
   if (a == b) return true;
-  struct stat first, second;
-  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  if (a == "-" || b == "-") return false;
+  const std::string identity = fileIdentity(a);
+  return !identity.empty() && identity == fileIdentity(b);
 }
 
 std::vector<std::string> splitOnBlanks(const std::string& text) {

@@ -23,6 +23,7 @@ struct PrinterState {
   int input = -1;         // our end of the command's standard input (non-blocking)
   int timeoutMs = 30000;  // longest wait for the command to take more text
   bool stuck = false;     // a write timed out: the command is stopped at close
+  bool refused = false;   // a write failed: text was lost, whatever the command does next
   long faultAfter = -1;   // capture bytes before an out-of-paper fault (-1: none)
 };
 
@@ -167,6 +168,7 @@ int startCommand() {
   ::fcntl(data[1], F_SETFL, ::fcntl(data[1], F_GETFL) | O_NONBLOCK);
   printer.input = data[1];
   printer.stuck = false;
+  printer.refused = false;
   return errNone;
 }
 
@@ -210,6 +212,7 @@ int printerWrite(std::string_view text) {
     if (errno == EINTR) continue;
     if (errno != EAGAIN) {
       // EPIPE: the command stopped reading (it quit or failed).
+      printer.refused = true;
       return errno == EPIPE ? errDeviceFault : errDeviceIo;
     }
     pollfd ready{printer.input, POLLOUT, 0};
@@ -232,7 +235,9 @@ int printerClose() {
     return errNone;
   }
   // The print is done only when the command took every byte and then ended with status 0.
-  const int error = printer.stuck ? errDeviceTimeout : waitUntilTaken();
+  const int error = printer.stuck     ? errDeviceTimeout
+                    : printer.refused ? errDeviceFault
+                                      : waitUntilTaken();
   closeFd(printer.input);
   if (error != errNone) {
     stopCommand();

@@ -7,26 +7,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <vector>
 
 #include "platform/dos_files.h"
 #include "platform/errors.h"
+#include "platform/file_identity.h"
 #include "platform/temporary_files.h"
 
 namespace {
-
-std::string directoryOf(const std::string& hostPath) {
-  const size_t slash = hostPath.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : hostPath.substr(0, slash);
-}
-
-std::string baseNameOf(const std::string& hostPath) {
-  const size_t slash = hostPath.find_last_of('/');
-  return slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
-}
 
 // Permissions for the new file: those of the file it replaces, else what a
 // newly created file gets under the process's umask.
@@ -48,12 +37,12 @@ void syncDirectory(const std::string& directory) {
 
 // NAME.BAK beside NAME.EXT, in the letter case of the name.
 std::string backupPathOf(const std::string& targetPath, bool keepExtension) {
-  std::string name = baseNameOf(targetPath);
+  std::string name = lastPartOfPath(targetPath);
   const size_t dot = name.find_last_of('.');
   if (!keepExtension && dot != std::string::npos && dot > 0) name.resize(dot);
   const bool lower = name.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos &&
                      name.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
-  const std::string directory = directoryOf(targetPath);
+  const std::string directory = directoryOfPath(targetPath);
   return (directory == "/" ? "" : directory) + "/" + name + (lower ? ".bak" : ".BAK");
 }
 
@@ -216,25 +205,22 @@ int openReplacingPath(const std::string& hostPath, ReplacingFile& file) {
   file.systemError = 0;
   file.direct = false;
   file.backupMissing = false;
-  std::string targetPath = hostPath;
-  // A link is followed, as writing the file in place would follow it.
-  char real[PATH_MAX];
+  // A link is followed, as writing the file in place would follow it, also to a file not
+  // made yet: the link stays and the file it names is made.
+  const std::string targetPath = followedLinks(hostPath);
   struct stat st;
-  if (::lstat(targetPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
-      ::realpath(targetPath.c_str(), real))
-    targetPath = real;
   if (::stat(targetPath.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return failed(file, EISDIR, errPathAccess);
     // A write-protected file stays protected, as it would against writing in place.
     if (::access(targetPath.c_str(), W_OK) != 0) return failed(file, errno, errPermissionDenied);
     if (!S_ISREG(st.st_mode)) return openDirect(targetPath, file);
   }
-  const std::string directory = directoryOf(targetPath);
+  const std::string directory = directoryOfPath(targetPath);
   if (::stat(directory.c_str(), &st) != 0) return failed(file, errno, errPathNotFound);
   if (!S_ISDIR(st.st_mode)) return failed(file, ENOTDIR, errPathNotFound);
 
-  removeLeftovers(directory, baseNameOf(targetPath));
-  std::string pattern = directory + "/." + baseNameOf(targetPath) + ".XXXXXX";
+  removeLeftovers(directory, lastPartOfPath(targetPath));
+  std::string pattern = directory + "/." + lastPartOfPath(targetPath) + ".XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
@@ -258,6 +244,15 @@ int openReplacingPath(const std::string& hostPath, ReplacingFile& file) {
   file.targetPath = targetPath;
   file.temporaryPath = temporaryPath;
   return errNone;
+}
+
+bool isFifoWithoutReader(const std::string& hostPath) {
+  struct stat st;
+  if (::stat(hostPath.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) return false;
+  // A writer that will not wait is refused with ENXIO exactly while no reader is there.
+  const int fd = ::open(hostPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) ::close(fd);
+  return fd < 0 && errno == ENXIO;
 }
 
 int writeReplacing(ReplacingFile& file, std::string_view text) {
@@ -286,7 +281,7 @@ int commitReplacing(ReplacingFile& file, bool keepBackup) {
   file.temporaryPath.clear();
   releaseHold(file);
   noteCreatedFile(file.targetPath);
-  syncDirectory(directoryOf(file.targetPath));
+  syncDirectory(directoryOfPath(file.targetPath));
   return errNone;
 }
 

@@ -43,10 +43,13 @@ struct ReplacingFile {
 int openReplacing(std::string_view dosName, ReplacingFile& file);
 /// As openReplacing for a host path: errPathNotFound for a missing directory, errPathAccess
 /// when the name is a directory, errPermissionDenied when the directory or the existing file
-/// is not writable. A symbolic link is followed: commit replaces the file it points to. An
-/// existing target that is not a regular file is opened for writing itself (a FIFO waits for
-/// its reader, as a shell redirection does).
+/// is not writable. A symbolic link is followed: commit replaces (or makes) the file it
+/// names. An existing target that is not a regular file is opened for writing itself (a FIFO
+/// waits for its reader, as a shell redirection does).
 int openReplacingPath(const std::string& hostPath, ReplacingFile& file);
+/// True when hostPath names a FIFO that no process holds open for reading: opening it to
+/// write would wait until one does.
+bool isFifoWithoutReader(const std::string& hostPath);
 /// Writes text as it is to the temporary file; errors as writeText.
 int writeReplacing(ReplacingFile& file, std::string_view text);
 /// Writes the temporary file to the disk and renames it over the target, which keeps the

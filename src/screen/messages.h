@@ -27,13 +27,17 @@ void delaySeconds(int count);
 /// Waits for a key and returns it upper-cased as text; mode 1 takes only Y, N and Esc.
 std::string waitKeyUpper(int mode);
 /// One-line input of up to length characters from allowed at (row, column);
-/// returns the text ("" after Esc) and sets answer to the key that ended it.
+/// returns the text ("" after Esc) and sets answer to the key that ended it. With
+/// backspaceAtStartEnds a Backspace on the empty text ends it too (answer keyBackspace), for
+/// a caller that shows only the end of a longer text.
 std::string readPromptLine(std::string_view allowed, int row, int column, int length, int fg,
-                           int bg, int hi, std::string_view initial, int& answer);
+                           int bg, int hi, std::string_view initial, int& answer,
+                           bool backspaceAtStartEnds = false);
 /// readPromptLine in the colours of area, what is typed in the highlight colour on its
 /// background.
 std::string readPromptLine(std::string_view allowed, int row, int column, int length,
-                           ColourRole area, std::string_view initial, int& answer);
+                           ColourRole area, std::string_view initial, int& answer,
+                           bool backspaceAtStartEnds = false);
 /// DOS confirmation; ends the program on Y.
 void confirmDos();
 /// Zero confirmation; on Y sets `message` to "reinit".

@@ -28,15 +28,17 @@ void drawPrompt(const std::string& text, int row, int column, int length, int fg
 }  // namespace
 
 std::string readPromptLine(std::string_view allowed, int row, int column, int length,
-                           ColourRole area, std::string_view initial, int& answer) {
+                           ColourRole area, std::string_view initial, int& answer,
+                           bool backspaceAtStartEnds) {
   const ColourScheme colours = configuredColours();
   const ColourPair pair = roleColours(colours, area);
   return readPromptLine(allowed, row, column, length, pair.foreground, pair.background,
-                        colours.highlightFg, initial, answer);
+                        colours.highlightFg, initial, answer, backspaceAtStartEnds);
 }
 
 std::string readPromptLine(std::string_view allowed, int row, int column, int length, int fg,
-                           int bg, int hi, std::string_view initial, int& answer) {
+                           int bg, int hi, std::string_view initial, int& answer,
+                           bool backspaceAtStartEnds) {
   consoleHideCursor();
   std::string text(initial);
   drawPrompt(text, row, column, length, fg, bg, hi, false);
@@ -44,7 +46,10 @@ std::string readPromptLine(std::string_view allowed, int row, int column, int le
   while (!done) {
     const int key = pollKey();
     if (key == keyBackspace) {
-      if (text.empty()) {
+      if (text.empty() && backspaceAtStartEnds) {
+        answer = keyBackspace;
+        done = true;
+      } else if (text.empty()) {
         beep();
       } else {
         text.pop_back();

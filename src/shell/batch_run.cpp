@@ -23,6 +23,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/file_identity.h"
 #include "platform/replacing_file.h"
 #include "platform/screen_text.h"
 #include "record/shared_data.h"
@@ -85,7 +86,7 @@ std::string loadReason(int error) {
     case errTypeMismatch:
       return "not a project file: a number was expected";
     case errOverflow:
-      return "not a project file: a count or index is out of range";
+      return "not a project file: a count, index or value is out of range";
     case errItemTooLong:
       return "not a project file: an item is longer than " + std::to_string(maxProjectItemLength) +
              " characters";
@@ -189,10 +190,16 @@ bool writeOneOutput(const Output& output) {
   return true;
 }
 
-// Reads, recomputes and writes the outputs of one project; false after a failure. written
-// holds the files this call has written, which a later output must not replace.
+// The files of one call: its project files, which no output may replace, and the outputs
+// written so far, which a later project's output must not replace either (by file identity).
+struct CallFiles {
+  std::set<std::string> projects;
+  std::set<std::string> written;
+};
+
+// Reads, recomputes and writes the outputs of one project; false after a failure.
 bool runProject(const CommandLine& line, const SharedProjectData& fresh, const std::string& project,
-                std::set<std::string>& written) {
+                CallFiles& files) {
   shared = fresh;
   std::string reason = loadHostProject(project);
   if (reason.empty()) reason = recomputeProject();
@@ -208,12 +215,15 @@ bool runProject(const CommandLine& line, const SharedProjectData& fresh, const s
     missing = exportOutputs(line, project, outputs);
     if (outputs.empty()) reason = missing;
   }
-  std::set<std::string> paths;
+  std::set<std::string> identities;
   for (const Output& output : outputs) {
     if (output.path.empty()) continue;
-    if (written.count(output.path))
+    const std::string identity = fileIdentity(output.path);
+    if (files.projects.count(identity))
+      reason = "the output " + output.path + " is a project file of this command";
+    else if (files.written.count(identity))
       reason = "same output name as an earlier project: " + output.path;
-    else if (!paths.insert(output.path).second)
+    else if (!identity.empty() && !identities.insert(identity).second)
       reason = "two outputs of the same name: " + output.path;
   }
   if (!reason.empty()) {
@@ -226,7 +236,7 @@ bool runProject(const CommandLine& line, const SharedProjectData& fresh, const s
       done = false;
       continue;
     }
-    if (!output.path.empty()) written.insert(output.path);
+    if (!output.path.empty()) files.written.insert(fileIdentity(output.path));
   }
   if (!missing.empty()) complain(project, missing);
   return done && missing.empty();
@@ -258,13 +268,15 @@ int runBatch(const CommandLine& line) {
   SharedProjectData fresh;
   if (!configuredRecord(line, fresh)) return 1;
   bool allDone = true;
-  std::set<std::string> written;
+  CallFiles files;
+  for (const std::string& project : line.projects) files.projects.insert(fileIdentity(project));
+  files.projects.erase("");
   for (const std::string& project : line.projects) {
     // A computation that waits for a key (a data file missing) has said why on the message
     // line, as the screen would show it; nothing else writes there in a batch run.
     consoleClear();
     try {
-      allDone = runProject(line, fresh, project, written) && allDone;
+      allDone = runProject(line, fresh, project, files) && allDone;
     } catch (const ScriptEnded&) {
       const std::string said =
           trimmedBlanks(cp437ToUtf8(screenRowText(consoleBuffer(), 24).substr(1, 70)));

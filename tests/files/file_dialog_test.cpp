@@ -1,5 +1,6 @@
 #include "files/file_dialog.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@ namespace {
 
 void loadDialog() { fileDialog("LOAD"); }
 void saveDialog() { fileDialog("SAVE"); }
+void printDialog() { fileDialog("PRINT"); }
 
 // The project text of record, as a save writes it.
 std::string projectText(const TempDrive& drive, const SharedProjectData& record) {
@@ -114,6 +116,11 @@ TEST(FileDialog, QuestionsAndTheirOutcomes) {
       // A FIFO would be waited on for ever: it is no project file.
       {"a FIFO", loadDialog, "EPIPE{Enter}N", " File not found - enter (Y) to try again",
        "1LOAD cancelled "},
+      // Nor can a save or a print file go into one that no one reads: it would wait for ever.
+      {"a FIFO to save into", saveDialog, "EPIPE{Enter}N", " Invalid Pathname - press (Y) to retry",
+       "1SAVE cancelled "},
+      {"a FIFO to print into", printDialog, "YEPIPE{Enter}N",
+       " Invalid Pathname - press (Y) to retry", "1PRINT cancelled "},
       {"a file cut in its last number", loadDialog, "ECUT{Enter}",
        " Complete pathname (BackSpace to alter path) , then press <Enter>",
        "1LOAD unsuccessful, err code = 66 "},
@@ -128,6 +135,7 @@ TEST(FileDialog, QuestionsAndTheirOutcomes) {
     session.drive.write("BAD.40", "\" \",\" \",\"Version 2.00\",0,0,0\r\n\"");
     session.drive.makeDirectory("DIR.40");
     ASSERT_EQ(::mkfifo((session.drive.path() + "/PIPE.40").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((session.drive.path() + "/PIPE.prn").c_str(), 0600), 0);
     SharedProjectData outflow = shared;
     outflow.storageResultOutflow = 17.5f;
     const std::string whole = projectText(session.drive, outflow);
@@ -171,23 +179,77 @@ TEST(FileDialog, ListingsOfDirectoriesAndTheirNotices) {
   EXPECT_EQ(screenTextAt(run.snapshots.back(), 5, 1, 80), std::string(80, ' '));
 }
 
+// A FIFO that a process reads gets the project or the print file written into it, and stays
+// a FIFO.
+TEST(FileDialog, AFifoWithAReaderIsWrittenInto) {
+  const std::pair<void (*)(), const char*> cases[] = {{saveDialog, "EPIPE{Enter}"},
+                                                      {printDialog, "YEPIPE{Enter}NNYN"}};
+  for (const auto& [dialog, keys] : cases) {
+    SCOPED_TRACE(keys);
+    ShellSession session;
+    fillProject(shared, true, false);
+    const bool saving = dialog == saveDialog;
+    const std::string fifo = session.drive.path() + (saving ? "/PIPE.40" : "/PIPE.prn");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const HeadlessRun run = runHeadless(keys, dialog);
+    std::string got;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) got.append(buffer, n);
+    ::close(reader);
+    EXPECT_EQ(shared.message, saving ? "1SAVE successful " : "1PRINT successful ");
+    if (saving) {
+      EXPECT_EQ(got, projectText(session.drive, shared));
+    } else {
+      EXPECT_NE(got.find("GRAPHICAL PEAK DISCHARGE METHOD"), std::string::npos);
+    }
+    struct stat st;
+    EXPECT_TRUE(::lstat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+  }
+}
+
+const std::string longFirst(30, 'A');
+const std::string longSecond(30, 'B');
+
+// The save dialog with keys in the working directory AAA.../BBB... (30 letters each) below
+// the session's drive, as drive C:.
+HeadlessRun saveInLongDirectory(const ShellSession& session, const std::string& keys) {
+  useDriveList("C");
+  const std::string deep = session.drive.makeDirectory(longFirst + "/" + longSecond);
+  char previous[4096];
+  EXPECT_NE(getcwd(previous, sizeof previous), nullptr);
+  EXPECT_EQ(chdir(deep.c_str()), 0);
+  HeadlessRun run = runHeadless(keys, saveDialog);
+  EXPECT_EQ(chdir(previous), 0);
+  return run;
+}
+
 // A working directory too long for the pathname line shows its tail behind "...", inside
 // the box, with room for a name; what is typed goes on from the whole directory.
 TEST(FileDialog, ALongWorkingDirectoryShowsItsTail) {
   ShellSession session;
-  useDriveList("C");
-  const std::string first(30, 'A');
-  const std::string second(30, 'B');
-  const std::string deep = session.drive.makeDirectory(first + "/" + second);
-  char previous[4096];
-  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-  ASSERT_EQ(chdir(deep.c_str()), 0);
-  const HeadlessRun run = runHeadless("CNEW{Enter}", saveDialog);
-  ASSERT_EQ(chdir(previous), 0);
+  const HeadlessRun run = saveInLongDirectory(session, "CNEW{Enter}");
   EXPECT_EQ(screenTextAt(beforeKey(run, 2), 22, 3, 75),
-            "\xBA Pathname: C:\\..." + second + "\\_" + std::string(24, ' ') + "\xBA");
+            "\xBA Pathname: C:\\..." + longSecond + "\\_" + std::string(24, ' ') + "\xBA");
   EXPECT_EQ(shared.message, "1SAVE successful ");
-  EXPECT_NE(session.drive.read(first + "/" + second + "/NEW.40"), "");
+  EXPECT_NE(session.drive.read(longFirst + "/" + longSecond + "/NEW.40"), "");
+}
+
+// Backspace goes on into the hidden part of a long directory, as on a short one: past the
+// start of the shown tail it takes the backslash before it, and the line then shows the
+// directory above; the name goes where the text says.
+TEST(FileDialog, BackspaceAltersTheHiddenPartOfALongDirectory) {
+  ShellSession session;
+  const size_t backspaces = 2 * (longSecond.size() + 1);
+  std::string keys = "C";
+  for (size_t i = 0; i < backspaces; ++i) keys += "{Backspace}";
+  const HeadlessRun run = saveInLongDirectory(session, keys + "NEW{Enter}");
+  const size_t pastTheTail = 1 + (longSecond.size() + 1) + 1 + 1;  // drive, tail, one more
+  const std::string line = "Pathname: C:\\..." + longFirst + "_ ";
+  EXPECT_EQ(screenTextAt(beforeKey(run, pastTheTail), 22, 5, static_cast<int>(line.size())), line);
+  EXPECT_EQ(shared.message, "1SAVE successful ");
+  EXPECT_NE(session.drive.read("NEW.40"), "");
 }
 
 TEST(FileDialog, APeriodBeepsAndEveryNameEndsInForty) {
@@ -224,8 +286,6 @@ TEST(FileDialog, F1ShowsTheHelpOfTheModeAndTheDialogGoesOn) {
   EXPECT_EQ(shared.message, "1SAVE cancelled ");
   EXPECT_FALSE(shared.dialogHelpEnabled);
 }
-
-void printDialog() { fileDialog("PRINT"); }
 
 // The print dialog with a printer whose command does not exist.
 void printDialogWithoutPrinter() {

@@ -9,6 +9,7 @@
 #include "files/project_fixture.h"
 #include "platform/errors.h"
 #include "support/shell_session.h"
+#include "support/worked_examples.h"
 
 namespace {
 
@@ -205,6 +206,117 @@ TEST(ProjectFile, ADamagedFileLoadsAsUnsuccessfulAndChangesNothing) {
   }
   // Blank lines and the DOS end-of-file mark after the last line are no data.
   EXPECT_EQ(loadText(session.drive, good + "\r\n  \r\n\x1a"), errNone);
+}
+
+// A value no screen lets in, written as the writer writes whatever is in memory:
+// the load refuses it as out of bounds and keeps the record as it was.
+TEST(ProjectFile, AValueNoScreenAcceptsIsRefusedAndChangesNothing) {
+  ShellSession session;
+  const struct {
+    const char* what;
+    void (*edit)(SharedProjectData&);
+  } cases[] = {
+      {"a negative tabular area", [](SharedProjectData& d) { d.tabArea[3] = -5; }},
+      {"a tabular area over five digits", [](SharedProjectData& d) { d.tabArea[1] = 100000; }},
+      {"a graphical area of 1E30 acres", [](SharedProjectData& d) { d.graphicArea = 1e30f; }},
+      {"a graphical area of 10001 square miles",
+       [](SharedProjectData& d) { d.graphicArea = 10001 * 640; }},
+      {"a negative curve-number area", [](SharedProjectData& d) { d.subareaArea[2] = -1; }},
+      {"a storage area of 1E30 acres", [](SharedProjectData& d) { d.storageArea = 1e30f; }},
+      {"a negative pond area", [](SharedProjectData& d) { d.pondAcres = -2.5f; }},
+      {"a curve number of 101", [](SharedProjectData& d) { d.graphicCN = 101; }},
+      {"a negative tabular curve number", [](SharedProjectData& d) { d.tabCN[2] = -75; }},
+      {"a weighted curve number of 101", [](SharedProjectData& d) { d.subareaCN[4] = 101; }},
+      {"a storage curve number of 101", [](SharedProjectData& d) { d.storageCN = 101; }},
+      {"a negative Tc/Tt Tc", [](SharedProjectData& d) { d.subareaTc[1] = -0.84f; }},
+      {"a negative segment time", [](SharedProjectData& d) { d.segTime[3][4] = -1; }},
+      {"a graphical Tc of 10.5 hours", [](SharedProjectData& d) { d.graphicTc = 10.5f; }},
+      {"a tabular Tc of 2.01 hours", [](SharedProjectData& d) { d.tabTc[5] = 2.01f; }},
+      {"a negative travel time", [](SharedProjectData& d) { d.tabTt[2] = -0.1f; }},
+      {"a negative peak inflow", [](SharedProjectData& d) { d.storagePeakInflow = -340; }},
+      {"a negative peak outflow", [](SharedProjectData& d) { d.storagePeakOutflow = -1; }},
+      {"a negative runoff volume", [](SharedProjectData& d) { d.storageRunoff = -2; }},
+      {"a negative storage volume", [](SharedProjectData& d) { d.storageVolumeAcreFeet = -3; }},
+      {"a pond mode of 4", [](SharedProjectData& d) { d.pondMode = 4; }},
+      {"a rainfall type index of 6", [](SharedProjectData& d) { d.rainTypeIndex = 6; }},
+      {"a storage area unit of 3", [](SharedProjectData& d) { d.storageAreaUnits = 3; }},
+      {"a routing mode of -1", [](SharedProjectData& d) { d.storageRoutingMode = -1; }},
+      {"an interpolation answer of 3", [](SharedProjectData& d) { d.tabInterpolate = 3; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SharedProjectData project = shared;
+    fillProject(project, true, true);
+    c.edit(project);
+    const std::string text = savedText(session.drive, project);
+    SharedProjectData before = shared;
+    before.tabRainType = "kept";
+    before.landUseArea[1][1] = "kept";
+    shared = before;
+    EXPECT_EQ(loadText(session.drive, text), errOverflow);
+    EXPECT_TRUE(shared == before);
+  }
+}
+
+// The widest values the screens let in, by typing or by a take-over, and the worked
+// examples load as they were saved.
+TEST(ProjectFile, TheValuesTheScreensLetInLoad) {
+  ShellSession session;
+  const struct {
+    const char* what;
+    void (*edit)(SharedProjectData&);
+  } cases[] = {
+      {"nothing entered",
+       [](SharedProjectData& d) {
+         d.graphicArea = d.graphicTc = d.tabArea[1] = d.tabTc[1] = d.tabTt[1] = 0;
+         d.graphicCN = d.tabCN[1] = d.storageCN = d.subareaCN[1] = 0;
+       }},
+      {"the widest areas",
+       [](SharedProjectData& d) {
+         d.graphicArea = 10000 * 640;
+         d.pondAcres = 10000 * 640;
+         d.pondSqMi = 10000;
+         d.pondPercent = 100;
+         d.tabArea[1] = 99999;
+         d.storageArea = 10 * 99999 * 640;
+         d.subareaArea[1] = 1e9f;
+       }},
+      {"the widest curve numbers and times",
+       [](SharedProjectData& d) {
+         d.graphicCN = d.tabCN[1] = d.storageCN = d.subareaCN[1] = 100;
+         d.graphicTc = 10;
+         d.tabTc[1] = d.tabTt[1] = 2;
+         d.subareaTc[1] = 172.162f;
+         d.segTime[1][1] = 172.162f;
+       }},
+      {"the last codes",
+       [](SharedProjectData& d) {
+         d.pondMode = 3;
+         d.graphicAreaUnits = d.storageAreaUnits = d.tabInterpolate = d.storageRunoffMode = 2;
+         d.rainTypeIndex = d.storageTypeIndex = 5;
+         d.storageRoutingMode = 3;
+       }},
+      {"the worked examples",
+       [](SharedProjectData& d) {
+         shared = d;
+         enterGraphicWorkedExample();
+         enterTabularWorkedExample();
+         enterStorageWorkedExample();
+         d = shared;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SharedProjectData fresh = shared;
+    SharedProjectData project = fresh;
+    fillProject(project, true, true);
+    c.edit(project);
+    const std::string text = savedText(session.drive, project);
+    shared = fresh;
+    ASSERT_EQ(loadText(session.drive, text), errNone);
+    EXPECT_TRUE(shared == project);
+    shared = fresh;
+  }
 }
 
 TEST(ProjectFile, AnAbsentSectionKeepsItsDataAndTheLoadEmptiesLandUsesAndSegments) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/errors.h"
@@ -95,6 +97,21 @@ TEST_F(Printer, APrintSucceedsOnlyWhenEveryByteWasTakenAndTheCommandEnded) {
     if (error == errNone) error = closed;
     EXPECT_EQ(error, c.error);
   }
+}
+
+// After "Y" to the printer-error question the reports go again into the same command: when
+// it let go of its input before taking anything, nothing was printed, and the close says so
+// even though no byte waits in the pipe and the command exits with 0.
+TEST_F(Printer, TextRefusedByACommandThatLetGoFailsTheClose) {
+  setPrinterCommand({"sh", "-c", "exec 0<&-; sleep 1; exit 0"});
+  ASSERT_EQ(printerOpen(), errNone);
+  int error = errNone;
+  for (int i = 0; i < 200 && error == errNone; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    error = printerWrite("x");
+  }
+  EXPECT_EQ(error, errDeviceFault);
+  EXPECT_EQ(printerClose(), errDeviceFault);
 }
 
 TEST_F(Printer, CaptureCollectsTextWithoutACommand) {

@@ -98,6 +98,13 @@ TEST(ReplacingFile, ALinkIsFollowedAndADirectoryIsRefused) {
   EXPECT_TRUE(std::filesystem::is_symlink(drive.path() + "/LINK.40"));
   EXPECT_EQ(drive.read("REAL.40"), "new");
 
+  // A link to a file not made yet makes that file, as writing through the link would.
+  drive.makeDirectory("SUB");
+  std::filesystem::create_symlink("SUB/MADE.40", drive.path() + "/AHEAD.40");
+  ASSERT_EQ(replaceWith("E:AHEAD.40", "made"), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(drive.path() + "/AHEAD.40"));
+  EXPECT_EQ(drive.read("SUB/MADE.40"), "made");
+
   drive.makeDirectory("DIR.40");
   EXPECT_EQ(replaceWith("E:DIR.40", "x"), errPathAccess);
   EXPECT_EQ(replaceWith("E:\\NONE\\X.40", "x"), errPathNotFound);

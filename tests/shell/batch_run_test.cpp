@@ -367,6 +367,12 @@ TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {
       {{"export", "--csv", "out.csv", "--svg", "out.svg", "huge.40"},
        1,
        "qw40: huge.40: graphical compute refused: Drainage area or rainfall too large"},
+      {{"report", "-o", "out.prn", "area.40"},
+       1,
+       "qw40: area.40: not a project file: a count, index or value is out of range"},
+      {{"report", "-o", "out.prn", "subarea.40"},
+       1,
+       "qw40: subarea.40: not a project file: a count, index or value is out of range"},
       {{"export", "--csv", "out.csv", "--svg", "out.svg", "years.40"},
        1,
        "qw40: years.40: graphical compute refused: Frequency is outside 1 to 100 year range"},
@@ -393,8 +399,14 @@ TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {
     shared.graphicTc = 0;
     writeSharedProject(drive, "notc.40");
     fillBatchProject(BatchProject::graphic);
-    shared.graphicArea = 3e37f;
+    shared.stormRain[1] = "3E37";
     writeSharedProject(drive, "huge.40");
+    fillBatchProject(BatchProject::graphic);
+    shared.graphicArea = 3e37f;
+    writeSharedProject(drive, "area.40");
+    fillBatchProject(BatchProject::tabular);
+    shared.tabArea[2] = -5;
+    writeSharedProject(drive, "subarea.40");
     fillBatchProject(BatchProject::graphic);
     shared.stormFrequency[2] = "1E39";
     writeSharedProject(drive, "years.40");
@@ -413,6 +425,29 @@ TEST(BatchCommands, BadInputsGiveTheirStatusAndNoOutputFile) {
     after.erase("stdout");
     after.erase("stderr");
     EXPECT_EQ(after, before);
+  }
+}
+
+// An output named as one of the call's project files, however spelled, would lose it.
+TEST(BatchCommands, AnOutputNeverReplacesAProjectFileOfTheCall) {
+  const std::vector<std::string> cases[] = {
+      {"report", "-o", "good.40", "good.40"},
+      {"export", "--csv", "./good.40", "good.40"},
+      {"export", "--svg", "link.40", "good.40"},
+      {"report", "-o", ".", "good.40", "R.prn"},  // good.40 gives ./good.prn, R.prn ./R.prn
+  };
+  for (const std::vector<std::string>& args : cases) {
+    SCOPED_TRACE(args[2] + " " + args.back());
+    TempDrive drive;
+    writeBatchProject(drive, "good.40", BatchProject::graphic);
+    const std::string project = drive.read("good.40");
+    drive.write("R.prn", project);
+    std::filesystem::create_symlink("good.40", drive.path() + "/link.40");
+    const BinaryRun run = runBinary(args, drive);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("is a project file of this command"), std::string::npos) << run.err;
+    EXPECT_EQ(drive.read("good.40"), project);
+    EXPECT_EQ(drive.read("R.prn"), project);
   }
 }
 
@@ -511,13 +546,20 @@ TEST(BatchCommands, AnOutputThatIsNotARegularFileIsWrittenInPlace) {
   }
 }
 
+std::string lastPart(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 TEST(BatchCommands, OneFileForTheCsvAndThePlotIsABadCommandLine) {
   TempDrive drive;
   writeBatchProject(drive, "G.40", BatchProject::graphic);
   drive.write("old.csv", "kept");
   ASSERT_EQ(::link((drive.path() + "/old.csv").c_str(), (drive.path() + "/other.svg").c_str()), 0);
+  // A file not made yet is one file however it is spelled, and so is what a link names.
+  std::filesystem::create_symlink("out.x", drive.path() + "/link.x");
   const std::pair<std::string, std::string> cases[] = {
-      {"out.x", "out.x"}, {"-", "-"}, {"old.csv", "other.svg"}, {"old.csv", "./old.csv"}};
+      {"out.x", "out.x"},       {"-", "-"},
+      {"old.csv", "other.svg"}, {"old.csv", "./old.csv"},
+      {"out.x", "./out.x"},     {drive.path() + "/out.x", "out.x"},
+      {"link.x", "out.x"},      {"out.x", "../" + lastPart(drive.path()) + "/out.x"}};
   for (const auto& [csv, svg] : cases) {
     SCOPED_TRACE(csv + " " + svg);
     const BinaryRun run = runBinary({"export", "--csv", csv, "--svg", svg, "G.40"}, drive);
