@@ -6,6 +6,7 @@
 #include "platform/blank_trim.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
+#include "record/units.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ Plot peaksPlot(const SharedProjectData& data) {
   Plot plot;
   plot.title = projectTitle(data, "Peak discharge by storm frequency");
   const std::string area = data.graphicAreaUnits == 2
-                               ? plotNumber(data.graphicArea / 640.0f) + " sq mi"
+                               ? plotNumber(data.graphicArea / acresPerSqMi) + " sq mi"
                                : plotNumber(data.graphicArea) + " ac";
   plot.caption.push_back("Graphical method, rainfall type " + utf8(data.rainTypeName) + ", area " +
                          area + ", CN " + std::to_string(data.graphicCN) + ", Tc " +
