@@ -130,6 +130,8 @@ DialogListing showDialogListing(char drive, const std::string& directory, bool c
   return listing;
 }
 
+namespace {
+
 // Where the pathname line cuts directory: 0, or the start of the tail it shows (after a
 // backslash where there is one to cut at).
 std::size_t pathCut(const std::string& directory) {
@@ -139,6 +141,8 @@ std::size_t pathCut(const std::string& directory) {
   const std::size_t slash = directory.find('\\', cut - 1);
   return slash != std::string::npos && slash + 1 < directory.size() ? slash + 1 : cut;
 }
+
+}  // namespace
 
 std::string askDialogPath(char drive, const std::string& directory, int& answer) {
   clearWindow(pathnameRow - 2, 2, pathnameRow, 76, colourAttribute(ColourRole::normal));

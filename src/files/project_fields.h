@@ -5,6 +5,7 @@
 #include <string>
 
 #include "record/shared_data.h"
+#include "record/units.h"
 
 // The fields of the project file in their order, listed once: the reader and the
 // writer both walk this list, so a field added here is read and written alike.
@@ -29,12 +30,12 @@ constexpr int lastEntryField = 82;
 constexpr float unbounded = std::numeric_limits<float>::max();
 constexpr int highestCN = 100;
 // The graphical area: 9999 square miles typed, under 10000 taken over, in acres.
-constexpr float highestGraphicAcres = 10000 * 640;
+constexpr float highestGraphicAcres = 10000 * acresPerSqMi;
 constexpr float highestGraphicSqMi = 10000;
 // A tabular subarea: five digits of square miles.
 constexpr float highestSubareaSqMi = 99999;
 // The storage area may be the sum of the ten tabular subareas, in acres.
-constexpr float highestStorageAcres = 10 * (highestSubareaSqMi + 1) * 640;
+constexpr float highestStorageAcres = 10 * (highestSubareaSqMi + 1) * acresPerSqMi;
 constexpr float highestGraphicTc = 10;
 // A tabular subarea's Tc and travel time.
 constexpr float highestSubareaTime = 2;

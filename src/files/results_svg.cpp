@@ -6,6 +6,7 @@
 #include "platform/blank_trim.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
+#include "record/units.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ std::string projectTitle(const SharedProjectData& data, const std::string& what)
 }
 
 // A value rounded to decimals for a caption: "0.83", "17.4", "126".
-std::string rounded(double value, int decimals) { return plotNumber(roundTo(value, decimals)); }
+std::string rounded(double value, int decimals) { return svgNumber(roundTo(value, decimals)); }
 
 // A flow as the screens show it, in whole cfs; a small one keeps a decimal.
 std::string flowText(double cfs) { return rounded(cfs, std::abs(cfs) < 10 ? 1 : 0); }
@@ -29,11 +30,11 @@ void appendStorageNote(const SharedProjectData& data, Plot& plot) {
   const std::string storage = rounded(data.storageResultInches, 2) + " in (" +
                               rounded(data.storageResultAcreFeet, 1) + " ac-ft)";
   const std::string outflow =
-      outflowGiven ? plotNumber(data.storagePeakOutflow) : flowText(data.storageResultOutflow);
+      outflowGiven ? svgNumber(data.storagePeakOutflow) : flowText(data.storageResultOutflow);
   // Two lines: as one the note runs out of the picture.
   plot.notes.push_back("Detention basin, type " + utf8(data.storageTypeName) + " " +
                        utf8(data.storageFrequency) + "-yr storm: peak inflow " +
-                       plotNumber(data.storagePeakInflow) + " cfs;");
+                       svgNumber(data.storagePeakInflow) + " cfs;");
   plot.notes.push_back(outflowGiven
                            ? "for a peak outflow of " + outflow + " cfs, storage " + storage
                            : "for a storage of " + storage + ", peak outflow " + outflow + " cfs");
@@ -41,15 +42,14 @@ void appendStorageNote(const SharedProjectData& data, Plot& plot) {
 
 // The 24-hour rainfall of the watershed, or the range of the subareas' own.
 std::string tabularRainfall(const SharedProjectData& data, size_t subareas) {
-  if (data.tabRain24 > 0) return "24-h rainfall " + plotNumber(data.tabRain24) + " in";
+  if (data.tabRain24 > 0) return "24-h rainfall " + svgNumber(data.tabRain24) + " in";
   float least = INFINITY, most = -INFINITY;
   for (size_t k = 1; k <= subareas; ++k) {
     least = std::min(least, data.tabRain[k]);
     most = std::max(most, data.tabRain[k]);
   }
   if (!(least < most)) return "24-h rainfall varies by subarea";
-  return "24-h rainfall varies by subarea, " + plotNumber(least) + " to " + plotNumber(most) +
-         " in";
+  return "24-h rainfall varies by subarea, " + svgNumber(least) + " to " + svgNumber(most) + " in";
 }
 
 // The exact outlet curve is drawn every 0.02 h from the first table time to the last: fine
@@ -67,7 +67,7 @@ void appendExactOutlet(const SharedProjectData& data, const ExactOutlet& exact, 
   const double first = data.hydroTime[1];
   const double last = data.hydroTime[times];
   const std::string peak = "Exact peak " + flowText(exact.peak.flow) + " cfs at " +
-                           plotNumber(roundTo(exact.peak.hour, 2)) + " h";
+                           svgNumber(roundTo(exact.peak.hour, 2)) + " h";
   PlotSeries curve{.label = "Outlet, exact", .points = {}, .emphasised = true};
   curve.dashed = true;
   for (int i = 0; first + i * exactPlotStep < last - 1e-9; ++i) {
@@ -110,9 +110,9 @@ Plot hydrographPlot(const SharedProjectData& data, const ExactOutlet* exact) {
                                              [](auto a, auto b) { return a.second < b.second; });
     plot.marks.push_back(
         PlotMark{peak->first, peak->second,
-                 "Peak " + flowText(peak->second) + " cfs at " + plotNumber(peak->first) + " h"});
+                 "Peak " + flowText(peak->second) + " cfs at " + svgNumber(peak->first) + " h"});
     if (exact) appendExactOutlet(data, *exact, plot);
-    plot.notes.push_back("The hydrograph table starts at " + plotNumber(data.hydroTime[1]) +
+    plot.notes.push_back("The hydrograph table starts at " + svgNumber(data.hydroTime[1]) +
                          " h: the curves begin at its first time.");
   }
   appendStorageNote(data, plot);
@@ -123,16 +123,16 @@ Plot peaksPlot(const SharedProjectData& data) {
   Plot plot;
   plot.title = projectTitle(data, "Peak discharge by storm frequency");
   const std::string area = data.graphicAreaUnits == 2
-                               ? plotNumber(data.graphicArea / 640.0f) + " sq mi"
-                               : plotNumber(data.graphicArea) + " ac";
+                               ? svgNumber(data.graphicArea / acresPerSqMi) + " sq mi"
+                               : svgNumber(data.graphicArea) + " ac";
   plot.caption.push_back("Graphical method, rainfall type " + utf8(data.rainTypeName) + ", area " +
                          area + ", CN " + std::to_string(data.graphicCN) + ", Tc " +
-                         plotNumber(data.graphicTc) + " h");
+                         svgNumber(data.graphicTc) + " h");
   plot.caption.push_back(data.pondMode == 0
                              ? "No pond and swamp adjustment"
-                             : "Pond and swamp areas " + plotNumber(data.pondPercent) +
+                             : "Pond and swamp areas " + svgNumber(data.pondPercent) +
                                    " % of the drainage area: peaks multiplied by " +
-                                   plotNumber(data.pondFactor));
+                                   svgNumber(data.pondFactor));
   plot.xLabel = "Storm frequency (years)";
   plot.yLabel = "Peak discharge (cfs)";
   plot.logX = true;

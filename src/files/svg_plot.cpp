@@ -133,7 +133,7 @@ std::string xTicks(const Scale& scale) {
   double rowEnds[2] = {-1e9, -1e9};
   for (double tick : scale.x.ticks) {
     const double px = scale.xPixel(tick);
-    const std::string number = plotNumber(tick);
+    const std::string number = svgNumber(tick);
     const double half = textWidth(number) / 2;
     const bool fitsFirst = px - half >= rowEnds[0] + 4;
     const int row = !fitsFirst && px - half >= rowEnds[1] + 4 ? 1 : 0;
@@ -152,7 +152,7 @@ std::string axes(const Plot& plot, const Scale& scale) {
     const double py = scale.yPixel(tick);
     svg += line(f.left, py, f.right, py, "stroke=\"#dddddd\" stroke-width=\"1\"");
     svg += line(f.left - 6, py, f.left, py, "stroke=\"black\" stroke-width=\"1\"");
-    svg += text(f.left - 10, py + 4, plotNumber(tick), "text-anchor=\"end\"");
+    svg += text(f.left - 10, py + 4, svgNumber(tick), "text-anchor=\"end\"");
   }
   svg += "<rect x=\"" + pixel(f.left) + "\" y=\"" + pixel(f.top) + "\" width=\"" +
          pixel(f.right - f.left) + "\" height=\"" + pixel(f.bottom - f.top) +
@@ -281,7 +281,7 @@ std::vector<double> linearTicks(double& lo, double& hi, int maxTicks) {
   return ticks;
 }
 
-std::string plotNumber(double value) {
+std::string svgNumber(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.7g", value);
   return text;

@@ -60,7 +60,7 @@ std::vector<double> linearTicks(double& lo, double& hi, int maxTicks);
 
 /// The text of a number on a plot: at most 7 significant digits, a zero before the point
 /// ("0.75", "12.5", "2000").
-std::string plotNumber(double value);
+std::string svgNumber(double value);
 
 /// The SVG text of plot.
 std::string plotSvg(const Plot& plot);

@@ -24,7 +24,6 @@ std::string computeStorage(const StorageCoefficients& table);
 
 /// Takes over from the tabular results: `storageRunoff` = the area-weighted mean of `tabRunoff`
 /// over `tabArea` of the subareas named from row 1 on, those of the tabular compute (0 when
-/// the areas add up to 0), and
-/// `storagePeakInflow` = `hydroFlow`(11, `hydroPeakIndex`(11)) in cfs, 0 when above 9999
-/// or when there is no peak index.
+/// the areas add up to 0), and `storagePeakInflow` = `hydroFlow`(11, `hydroPeakIndex`(11)) in
+/// cfs, 0 when above 9999 or when there is no peak index.
 void takeOverTabularRunoff();

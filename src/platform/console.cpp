@@ -56,7 +56,6 @@ bool consoleInColour() { return inColour; }
 void setConsoleInColour(bool colour) { inColour = colour; }
 
 void consoleHideCursor() { theScreen.cursorVisible = false; }
-void consoleShowCursor() { theScreen.cursorVisible = true; }
 
 uint8_t consoleCharAt(int row, int column) {
   if (row < 1 || row > screenRows || column < 1 || column > screenColumns) return ' ';

@@ -42,7 +42,6 @@ void consolePrintAt(int row, int column, std::string_view text);
 /// Blanks the whole screen in the current colour and homes the text position.
 void consoleClear();
 void consoleHideCursor();
-void consoleShowCursor();
 /// Character / attribute at row 1-25, column 1-80; a blank / 0 outside the screen.
 uint8_t consoleCharAt(int row, int column);
 uint8_t consoleAttributeAt(int row, int column);

@@ -36,8 +36,8 @@ class KeptListings {
 void noteCreatedFile(const std::string& hostPath);
 
 /// Host path of a DOS name (no drive: C:); errDiskNotReady for an unmapped drive, errBadFileName
-/// for characters DOS refuses. For an
-/// existing file the case-insensitive match is returned; otherwise the path to create.
+/// for characters DOS refuses. For an existing file the case-insensitive match is returned;
+/// otherwise the path to create.
 int resolveDosName(std::string_view dosName, std::string& hostPath);
 
 /// Error number of a failed host file call: errno error on the host path hostPath.

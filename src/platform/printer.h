@@ -29,10 +29,9 @@ int printerOpen();
 int printerWrite(std::string_view text);
 /// Closes the printer once the command has read every byte sent, and waits for it to end.
 /// errDeviceFault when it let go of its input with text unread or refused a write of this
-/// open, exits non-zero or is killed;
-/// errDeviceTimeout when a write timed out, it read nothing more for the printer timeout, or it
-/// did not end within the printer timeout after the last byte (the command then stopped);
-/// 0 when the printer was not open.
+/// open, exits non-zero or is killed; errDeviceTimeout when a write timed out, it read nothing more
+/// for the printer timeout, or it did not end within the printer timeout after the last byte (the
+/// command then stopped); 0 when the printer was not open.
 int printerClose();
 /// Longest wait in milliseconds for the command to take more text, and for it to end after the
 /// last byte (30000 unless changed).

@@ -55,12 +55,11 @@ int writeReplacing(ReplacingFile& file, std::string_view text);
 /// Writes the temporary file to the disk and renames it over the target, which keeps the
 /// permissions of the file it replaces; a new file gets those a plain create would give it.
 /// With keepBackup the previous target is first kept beside it as NAME.BAK (NAME.EXT.BAK with
-/// backupKeepsExtension; NAME.bak for a
-/// name in lower case), by a link or else a copy, replacing the older backup in one step;
-/// when that fails the target is still replaced and backupMissing says so. errBadFileMode when none
-/// is open; errDiskFull or errDeviceIo when the text could not be written, the temporary file then
-/// removed and the target untouched. A direct target is flushed and closed, without backup or
-/// rename.
+/// backupKeepsExtension; NAME.bak for a name in lower case), by a link or else a copy,
+/// replacing the older backup in one step; when that fails the target is still replaced and
+/// backupMissing says so. errBadFileMode when none is open; errDiskFull or errDeviceIo when the
+/// text could not be written, the temporary file then removed and the target untouched. A
+/// direct target is flushed and closed, without backup or rename.
 int commitReplacing(ReplacingFile& file, bool keepBackup);
 /// Closes and removes the temporary file; the target stays as it was.
 void abandonReplacing(ReplacingFile& file);

@@ -23,10 +23,6 @@ inline FieldCheck fieldAccepted() { return {}; }
 inline FieldCheck fieldWarning(std::string message) {
   return {FieldCheck::warning, std::move(message)};
 }
-/// The value is kept and message is shown for seconds before the keys go on.
-inline FieldCheck fieldPausedWarning(std::string message, int seconds) {
-  return {FieldCheck::warning, std::move(message), 0, seconds};
-}
 /// Nothing is kept until the user answers message with a Y.
 inline FieldCheck fieldQuestion(std::string message) {
   return {FieldCheck::question, std::move(message)};

@@ -116,8 +116,7 @@ struct ProcedureForm {
   int page = 0;
   std::vector<int> lastField;     // per page: the field the cursor was on
   std::vector<int> lastPosition;  // per page: its position
-  bool leaving = false;
-  bool plotKeyShown = false;  // "F8Plot" stands on the screen
+  bool plotKeyShown = false;      // "F8Plot" stands on the screen
 };
 
 /// Shows "PLEASE WAIT WHILE name IS INITIALIZED" for the procedure about to start.

@@ -5,7 +5,6 @@
 
 #include "hydrology/storage_compute.h"
 #include "hydrology/storage_curve.h"
-#include "platform/keys.h"
 #include "record/shared_data.h"
 #include "screen/field_editor.h"
 #include "screen/messages.h"

@@ -178,7 +178,7 @@ TEST(SvgPlot, NumbersHaveAZeroBeforeThePoint) {
   const std::pair<double, const char*> cases[] = {
       {.75, "0.75"}, {12.5, "12.5"}, {2000, "2000"}, {.1f, "0.1"}, {1995, "1995"}, {-.25, "-0.25"},
   };
-  for (const auto& [value, text] : cases) EXPECT_EQ(plotNumber(value), text);
+  for (const auto& [value, text] : cases) EXPECT_EQ(svgNumber(value), text);
 }
 
 TEST(SvgPlot, HydrographHasAPolylinePerHydrographAndEscapedTexts) {

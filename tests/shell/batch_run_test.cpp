@@ -306,7 +306,7 @@ TEST(BatchExport, ExactHydrographsGoBesideTheTables) {
 
   const std::string svg = drive.read("t.svg");
   const std::string peak = std::to_string(std::lround(exact.peak.flow)) + " cfs at " +
-                           plotNumber(roundTo(exact.peak.hour, 2)) + " h";
+                           svgNumber(roundTo(exact.peak.hour, 2)) + " h";
   EXPECT_NE(svg.find(">Outlet, exact</text>"), std::string::npos);
   EXPECT_NE(svg.find(">Exact peak " + peak + "</text>"), std::string::npos) << peak;
   EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);
