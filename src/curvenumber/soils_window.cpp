@@ -86,7 +86,7 @@ SoilsFile readSoilsFile(InputFile& file) {
     soils.readFailed = true;
     return soils;
   }
-  // The count is a whole number, as a BASIC integer reads it; a larger one shows its first 100.
+  // The count is a whole number, read as a 16-bit integer; a larger one shows its first 100.
   int count = number <= 0 ? 0 : toInt16(std::min(number, 32767.0f));
   if (number > soilsLineLimit) {
     soils.notice =

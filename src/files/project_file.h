@@ -18,7 +18,7 @@ int saveProject(OutputFile& file);
 int saveProjectReplacing(ReplacingFile& file);
 /// Largest project file loadProject reads; the largest the program writes is a few KB.
 constexpr long maxProjectFileBytes = 256L * 1024;
-/// Longest item of a project file: the longest text BASIC holds, more than any field takes.
+/// Longest item of a project file: 255 characters, more than any field takes.
 constexpr size_t maxProjectItemLength = 255;
 
 /// Reads a project into `shared` from file (open for reading). Nothing changes in memory

@@ -337,7 +337,7 @@ int readRawItem(InputFile& file, std::string& item, bool& quoted) {
   return errNone;
 }
 
-// A decimal number as BASIC writes it: sign, digits with an optional point,
+// A decimal number as the data files write it: sign, digits with an optional point,
 // optional exponent with E or D. Empty text is not accepted here.
 bool parseNumber(const std::string& text, float& value) {
   size_t i = 0;
@@ -481,7 +481,7 @@ int readNumber(InputFile& file, float& value) {
   std::string item;
   bool quoted;
   if (int error = readRawItem(file, item, quoted)) return error;
-  // An empty item reads as 0, as BASIC reads "1,,3".
+  // An empty item reads as 0: "1,,3" holds a 0 between its commas.
   if (!quoted && item.empty()) return errNone;
   size_t start = item.find_first_not_of(" \t");
   if (quoted || start == std::string::npos || !parseNumber(item.substr(start), value)) {

@@ -43,7 +43,7 @@ int resolveDosName(std::string_view dosName, std::string& hostPath);
 /// Error number of a failed host file call: errno error on the host path hostPath.
 int errorFromErrno(int error, const std::string& hostPath);
 
-/// Sequential input read as BASIC reads it: comma- or line-separated items, quoted texts.
+/// Sequential input of the data files: comma- or line-separated items, quoted texts.
 struct InputFile {
   std::FILE* handle = nullptr;
   bool itemEndedByCrLf = false;   // the item read last was followed by CR LF

@@ -1,7 +1,7 @@
 #pragma once
 
 // Positive error numbers reported by file, directory and printer operations.
-// They follow the numbering MS-DOS BASIC users know from messages.
+// They follow the classic MS-DOS error numbering that the messages show.
 constexpr int errNone = 0;
 constexpr int errOverflow = 6;
 constexpr int errItemTooLong = 23;  // an item of a data file longer than any text held
