@@ -4,10 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "fuzz_targets.h"
+#include "platform/backend.h"
 #include "platform/dos_files.h"
+#include "platform/headless_backend.h"
 #include "record/shared_data.h"
+#include "screen/ident_fields.h"
 
 namespace {
 
@@ -117,4 +122,16 @@ void writeFuzzFile(std::string_view name, std::string_view content) {
   std::ofstream out(std::filesystem::path(scratchPath()) / name, std::ios::binary);
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
   if (!out) throw std::runtime_error("cannot write a scratch file");
+}
+
+bool countyLookUpEndsProgram() {
+  setBackend(std::make_unique<HeadlessBackend>(std::vector<int>{}));
+  bool ended = false;
+  try {
+    lookUpCountyRainfall();
+  } catch (const ProgramExit&) {
+    ended = true;
+  }
+  setBackend(nullptr);
+  return ended;
 }

@@ -43,3 +43,7 @@ constexpr char fuzzDriveLetter = 'F';
 void freshFuzzDrive();
 /// Writes content as file name (no directories) on the scratch drive.
 void writeFuzzFile(std::string_view name, std::string_view content);
+
+/// Runs the county rainfall look-up of the identification fields on a headless screen;
+/// true when it ended the program (a bad frequency count), an expected outcome.
+bool countyLookUpEndsProgram();

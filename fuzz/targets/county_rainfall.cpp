@@ -2,15 +2,11 @@
 // the state, the next byte picks the file written (even: COUNTY.RF, the fallback;
 // odd: COUNTY.ST), the rest is the file. A bad frequency count ends the program:
 // an expected outcome.
-#include <memory>
 #include <string>
 
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
-#include "platform/backend.h"
-#include "platform/headless_backend.h"
 #include "record/shared_data.h"
-#include "screen/ident_fields.h"
 
 void fuzzCountyRainfall(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
@@ -20,14 +16,7 @@ void fuzzCountyRainfall(const uint8_t* data, size_t size) {
   const bool ownState = input.byte() % 2 != 0;
   freshFuzzDrive();
   writeFuzzFile(ownState ? "COUNTY.ST" : "COUNTY.RF", input.rest());
-  setBackend(std::make_unique<HeadlessBackend>(std::vector<int>{}));
-  bool ended = false;
-  try {
-    lookUpCountyRainfall();
-  } catch (const ProgramExit&) {
-    ended = true;
-  }
-  setBackend(nullptr);
+  const bool ended = countyLookUpEndsProgram();
   if (ended) return;
   const int count = shared.countyFreqCount;
   fuzzCheck(count >= 0 && count <= 7, "a frequency count outside 0..7");

@@ -6,17 +6,13 @@
 #include "files/precipitation_estimates.h"
 
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "files/county_rainfall_file.h"
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
-#include "platform/backend.h"
-#include "platform/headless_backend.h"
 #include "platform/text_case.h"
 #include "record/shared_data.h"
-#include "screen/ident_fields.h"
 
 namespace {
 
@@ -57,14 +53,7 @@ void fuzzPrecipitationEstimates(const uint8_t* data, size_t size) {
   shared.identData[5] = "ST";
   freshFuzzDrive();
   writeFuzzFile("COUNTY.ST", update.text);
-  setBackend(std::make_unique<HeadlessBackend>(std::vector<int>{}));
-  bool ended = false;
-  try {
-    lookUpCountyRainfall();
-  } catch (const ProgramExit&) {
-    ended = true;
-  }
-  setBackend(nullptr);
+  const bool ended = countyLookUpEndsProgram();
   fuzzCheck(!ended, "the county file written ends the program");
   fuzzCheck(shared.countyFreqCount == static_cast<int>(update.years.size()),
             "the look-up does not find the county written");
